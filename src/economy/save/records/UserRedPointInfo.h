@@ -1,0 +1,31 @@
+#pragma once
+
+#include "config/Record.h"
+
+#include <vector>
+
+namespace tess {
+
+/// The red dot of one catalogue land.
+struct RedPointItemStruct {
+    int id = 0;
+    int curState = -1;
+    int tempState = -1;
+    bool isShowDian = false;
+
+    TESS_RECORD(RedPointItemStruct, id, curState, tempState, isShowDian)
+};
+
+/// The ids that are marked as new in the knapsack and the album.
+struct UserRedPointInfo {
+    std::vector<int> RP_KnapsackItemLst;
+    std::vector<int> RP_FishPictureItemLst;
+    std::vector<int> RP_LandPictureItemLst;
+    std::vector<int> RP_OrnamentPictureItemLst;
+    SharedList<RedPointItemStruct> landRedPointLst;
+
+    TESS_RECORD(UserRedPointInfo, RP_KnapsackItemLst, RP_FishPictureItemLst, RP_LandPictureItemLst,
+                RP_OrnamentPictureItemLst, landRedPointLst)
+};
+
+} // namespace tess

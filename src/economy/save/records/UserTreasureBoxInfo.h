@@ -1,0 +1,46 @@
+#pragma once
+
+#include "config/Dictionary.h"
+#include "config/Record.h"
+#include "economy/save/records/UserLandInfo.h"
+#include "economy/save/records/UserOrnamentInfo.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tess {
+
+/// No box yet; waiting; ready with an item; ready with a land or ornament.
+enum class TreasureBoxState { None = 0, State_1 = 1, State_2 = 2, State_3 = 3, Open = 4 };
+
+/// A secondary reward of the treasure box.
+struct BoxRewardInfo {
+    int typeIndex = 0; ///< 1 an ornament, 2 a land.
+    int id = 0;
+
+    TESS_RECORD(BoxRewardInfo, typeIndex, id)
+};
+
+/// The treasure box: its cycle, its reward tables and what has been won from it.
+struct UserTreasureBoxInfo {
+    TreasureBoxState state = TreasureBoxState::None;
+    std::vector<float> ratioLst; ///< The chance of each reward slot, in percent.
+    // Slot to [item id, count], without and with an ad.
+    Dictionary<int, std::vector<int>> normal_KnpsacIDsDic;
+    Dictionary<int, std::vector<int>> ads_KnpsacIDsDic;
+    int state_1_StayDuration = 5;
+    int state_2_StayDuration = 10;
+    std::int64_t state_1_EndTime = 0;
+    std::int64_t state_2_EndTime = 0;
+    int curReward2Index = 0;
+    std::vector<BoxRewardInfo> curBoxRewardInfoLst;
+    Shared<UserLandInfo> curUserTB_LandInfo; ///< The box's own land; none until it has arrived.
+    SharedList<UserLandInfo> curUserLandInfoLst;
+    SharedList<UserOrnamentInfo> curUserOrnamentInfoLst;
+
+    TESS_RECORD(UserTreasureBoxInfo, state, ratioLst, normal_KnpsacIDsDic, ads_KnpsacIDsDic, state_1_StayDuration,
+                state_2_StayDuration, state_1_EndTime, state_2_EndTime, curReward2Index, curBoxRewardInfoLst,
+                curUserTB_LandInfo, curUserLandInfoLst, curUserOrnamentInfoLst)
+};
+
+} // namespace tess
