@@ -1,0 +1,35 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tess {
+
+/// The text of a shader with its includes put in. Beyond GLSL ES 3.00 a shader may use:
+///
+///     #include "Common/Vertex.glsl"      a file under Shaders/, taken once
+///     #pragma default _Color 1 1 1 1     the value of a property that the material does not set (else zero)
+///     #pragma merge                      still renderers may be drawn from one buffer
+///     VARYING vec2 uv;                   an output of the vertex stage and an input of the fragment stage
+struct ShaderSource {
+    using ReadFile = std::function<std::optional<std::string>(const std::string& file)>;
+
+    std::string text;
+    /// The files that went in, in the order in which the text's #line directives number them.
+    std::vector<std::string> files;
+    std::map<std::string, glm::vec4, std::less<>> defaults;
+    bool allowsMerging = false;
+
+    /// Nothing when the file is missing, or, with a logged problem, when one that it includes is.
+    static std::optional<ShaderSource> read(const std::string& file, const ReadFile& readFile);
+
+    /// The first message of a compiler's log, as "file:line: message".
+    std::string explain(std::string_view log) const;
+};
+
+} // namespace tess
