@@ -3,6 +3,7 @@
 #include "support/FaultyFiles.h"
 #include "support/TestPlatform.h"
 
+#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 
 #include <set>

@@ -25,11 +25,11 @@ FINDING = re.compile(r"^(\S+?):\d+:\d+: (?:fatal )?error: .*\n(?:(?!\S+: (?:fata
 
 
 def flags_by_file():
-    """What the build compiles each file with, less GCC's own warnings and its precompiled header."""
+    """What the build compiles each file with, less GCC's own warnings."""
     flags = {}
     for entry in json.loads((ROOT / "build/compile_commands.json").read_text()):
-        words = shlex.split(entry["command"].replace("-isystem ", "-isystem"))
-        flags[Path(entry["file"])] = tuple(word for word in words if word.startswith(("-D", "-I", "-isystem", "-std")))
+        words = shlex.split(re.sub(r" (-isystem|-include) ", r" \1", entry["command"]))
+        flags[Path(entry["file"])] = tuple(word for word in words if word.startswith(("-D", "-I", "-i", "-std")))
     return flags
 
 
@@ -49,7 +49,10 @@ def clean_mark(file, flags):
 def run_clang_tidy(files, flags):
     """(file, text) for each finding."""
     with tempfile.NamedTemporaryFile("w", suffix=".cpp") as unit:
-        unit.writelines(f'#include "{file}"\n' for file in files)
+        # Named with -include, a precompiled header would be read in GCC's binary form, which clang does not know.
+        precompiled = [flag.removeprefix("-include") for flag in flags if flag.startswith("-include")]
+        flags = [flag for flag in flags if not flag.startswith("-include")]
+        unit.writelines(f'#include "{file}"\n' for file in precompiled + files)
         unit.flush()
         command = ["clang-tidy", "--quiet", f"--config-file={CONFIG}", unit.name, "--", "-w", *flags]
         result = subprocess.run(command, capture_output=True, text=True, errors="replace", check=False)
