@@ -1,15 +1,15 @@
 #include "engine/assets/Assets.h"
 
 #include "engine/scene/World.h"
-#include "platform/AssetRoot.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 #include <fstream>
 
 namespace tess {
 
-Assets::Assets() : root_(assetRoot()) {}
+Assets::Assets() : root_(platform().assetFolder()) {}
 
 Assets::~Assets() = default;
 

@@ -23,7 +23,8 @@ public:
     }
 
     Markup convert(pugi::xml_node node, int depth = 0) {
-        Markup element{.tag = node.name(), .text = node.child_value(), .file = file_, .line = lineAt(node.offset_debug())};
+        Markup element{
+            .tag = node.name(), .text = node.child_value(), .file = file_, .line = lineAt(node.offset_debug())};
         if (depth > kMaxDepth)
             element.fail("elements are nested too deeply");
         for (const pugi::xml_attribute attribute : node.attributes()) {

@@ -76,8 +76,8 @@ private:
         if (!assets().exists(file))
             element.fail("there is no " + file);
         // Every screen imports the same few files, so they are parsed once.
-        const auto library = assets().load<const Markup>(
-            file, [&file] { return std::make_shared<Markup>(assets().readMarkup(file)); });
+        const auto library =
+            assets().load<const Markup>(file, [&file] { return std::make_shared<Markup>(assets().readMarkup(file)); });
         if (!library)
             element.fail(file + " is broken");
         declare(*library);

@@ -24,8 +24,8 @@ public:
     Handle(T& object) : id_(object.objectId()) {}
 
     template <class Derived>
-    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Handle(const Handle<Derived>& other) : id_(other.id()) {}
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Handle(const Handle<Derived>& other)
+        : id_(other.id()) {}
 
     /// The object, or null when there is none.
     T* get() const { return static_cast<T*>(Object::withId(id_)); }

@@ -38,8 +38,8 @@ public:
     /// A member of any type that has a parseValue, a Handle, or a vector of either.
     template <class Class, class Value>
     void add(std::string_view name, Value Class::*member) {
-        addAccessed<Class, Value>(
-            name, member, [member](Class& owner, Value value) { owner.*member = std::move(value); });
+        addAccessed<Class, Value>(name, member,
+                                  [member](Class& owner, Value value) { owner.*member = std::move(value); });
     }
 
     /// The same through a getter and a setter.
@@ -67,7 +67,8 @@ public:
     /// An attribute that only templates have: it sets members that are listed in their own right.
     template <class Class>
     void shorthand(std::string_view name, std::function<void(Class&, std::string_view)> read) {
-        list_.push_back({name, [read](Component& owner, std::string_view text) { read(static_cast<Class&>(owner), text); }});
+        list_.push_back(
+            {name, [read](Component& owner, std::string_view text) { read(static_cast<Class&>(owner), text); }});
     }
 
     /// A member that cloning copies, but that has no attribute of its own.
@@ -81,7 +82,8 @@ public:
     /// Hands the child elements of one tag to the component, which would otherwise be read as nodes or components.
     template <class Class>
     void element(std::string_view tag, std::function<void(Class&, const Markup&)> read) {
-        elements_.push_back({tag, [read](Component& owner, const Markup& markup) { read(static_cast<Class&>(owner), markup); }});
+        elements_.push_back(
+            {tag, [read](Component& owner, const Markup& markup) { read(static_cast<Class&>(owner), markup); }});
     }
 
     /// Another component that is added before this one where it is missing, and whose attributes may be written on
@@ -108,7 +110,8 @@ private:
             std::invoke(set, static_cast<Class&>(owner), std::move(value));
         };
         attribute.copy = [get, set](const Component& from, Component& to, const Remap& remap) {
-            std::invoke(set, static_cast<Class&>(to), remapped(std::invoke(get, static_cast<const Class&>(from)), remap));
+            std::invoke(set, static_cast<Class&>(to),
+                        remapped(std::invoke(get, static_cast<const Class&>(from)), remap));
         };
         if constexpr (requires(Value value) { fromChannels(Vec4(), value); })
             attribute.blend = [set](Component& owner, Vec4 channels) {

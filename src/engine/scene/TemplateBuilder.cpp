@@ -92,7 +92,8 @@ private:
             pending_.push_back({&child, nullptr, &component});
             for (const Markup& inner : child.children)
                 if (!component.type().attributes().findElement(inner.tag))
-                    inner.fail("<" + child.tag + "> has no name, so it is not a node and cannot hold <" + inner.tag + ">");
+                    inner.fail("<" + child.tag + "> has no name, so it is not a node and cannot hold <" + inner.tag +
+                               ">");
         }
         for (const Markup* child : childNodes)
             node.adopt(makeNode(*child, node.layer()));
