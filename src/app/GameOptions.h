@@ -8,13 +8,14 @@ namespace tess {
 
 class CommandLine;
 
-/// How a game is started.
+/// How a game is started. The running game keeps its own as `world().service<GameOptions>()`.
 struct GameOptions {
     PlatformOptions platform;
     std::string scene = "01_Loading";
     std::string server; ///< The directory endpoint; empty to stay offline.
     bool noGuide = false;
     bool verbose = false;
+    bool offscreen = false;
 };
 
 /// Offers the options that the game and its play driver have in common. Parsing writes them into `options`.

@@ -1,0 +1,29 @@
+#include "app/FrameLoop.h"
+
+#include "app/Game.h"
+#include "platform/FramePacer.h"
+#include "platform/Message.h"
+#include "platform/WindowEvents.h"
+
+namespace tess {
+
+void runFrameLoop(Game& game) {
+    WindowEvents events(game.window(), platform());
+    FramePacer pacer;
+
+    while (!game.wantsToEnd()) {
+        const double seconds = pacer.waitForFrame();
+        if (game.isPaused())
+            events.wait();
+        else
+            events.poll();
+        game.setPaused(events.isPutAway());
+        game.frame(seconds);
+        if (!game.isPaused())
+            game.window().present();
+        for (const std::string& notice : platform().takeNotices())
+            showMessage(notice);
+    }
+}
+
+} // namespace tess

@@ -1,0 +1,77 @@
+#include "platform/Input.h"
+#include "play/Driver.h"
+#include "play/Pointer.h"
+
+#include <glm/common.hpp>
+
+namespace tess {
+namespace {
+
+constexpr int kLastFinger = 9;
+constexpr int kFramesOfADrag = 20;
+constexpr double kMostNotches = 1000;
+
+template <void (Input::*send)(glm::vec2, int)>
+void pointerEvent(Call call) {
+    const glm::vec2 point = readPoint(call.arguments);
+    const int finger = call.arguments.empty() ? 0 : call.arguments.integer(0, kLastFinger);
+    call.arguments.end();
+    (call.driver.input().*send)(point, finger);
+    call.driver.runFrames(1);
+}
+
+void drag(Call call) {
+    const glm::vec2 from = readPoint(call.arguments);
+    const glm::vec2 to = readPoint(call.arguments);
+    call.arguments.end();
+    call.driver.input().sendPointerDown(from);
+    call.driver.runFrames(1);
+    for (int frame = 1; frame <= kFramesOfADrag; ++frame) {
+        call.driver.input().sendPointerMove(glm::mix(from, to, static_cast<float>(frame) / kFramesOfADrag));
+        call.driver.runFrames(1);
+    }
+    call.driver.input().sendPointerUp(to);
+    call.driver.runFrames(1);
+}
+
+void keyEvents(Call call, std::initializer_list<bool> downs) {
+    const std::string name = call.arguments.rest();
+    const std::optional<int> code = keyCodeNamed(name);
+    if (!code)
+        refuse("there is no key \"{}\"", name);
+    for (const bool down : downs) {
+        if (const std::optional<Key> key = keyOfCode(*code))
+            call.driver.input().sendKey(*key, down);
+        call.driver.runFrames(1);
+    }
+}
+
+void turnWheel(Call call) {
+    const double notches = call.arguments.number(-kMostNotches, kMostNotches);
+    call.arguments.end();
+    call.driver.input().sendWheel(static_cast<float>(notches));
+    call.driver.runFrames(1);
+}
+
+void typeText(Call call) {
+    call.driver.input().sendText(call.arguments.rest());
+    call.driver.runFrames(1);
+}
+
+const Commands kCommands{
+    {"down", "X Y [FINGER]", pointerEvent<&Input::sendPointerDown>},
+    {"move", "X Y [FINGER]", pointerEvent<&Input::sendPointerMove>},
+    {"up", "X Y [FINGER]", pointerEvent<&Input::sendPointerUp>},
+    {"drag", "X Y X Y", drag},
+    {"key", "NAME",
+     [](Call call) {
+         keyEvents(call, {true, false});
+     }},
+    {"keydown", "NAME", [](Call call) { keyEvents(call, {true}); }},
+    {"keyup", "NAME", [](Call call) { keyEvents(call, {false}); }},
+    {"wheel", "NOTCHES", turnWheel},
+    {"type", "TEXT", typeText},
+};
+
+} // namespace
+} // namespace tess
