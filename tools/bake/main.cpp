@@ -1,4 +1,6 @@
 #include "bake/shell/Bakery.h"
+#include "bake/sounds/SoundJobs.h"
+#include "bake/sprites/SpriteJobs.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -8,7 +10,7 @@ namespace {
 using namespace tess;
 
 int bakeAll(const BakeFolders& folders) {
-    const std::vector<Baker> bakers{};
+    const std::vector<Baker> bakers{{"sounds", soundJobs}, {"sprites", spriteJobs}};
     const BakeReport report = bake(bakers, folders);
     for (const std::string& error : report.errors)
         fmt::print(stderr, "{}\n", error);
