@@ -9,11 +9,11 @@
 namespace tess::FileHelper {
 
 /// A file's path in any of its three forms: `"a/b.txt"`, `{"a/b", ".txt"}` or `{"a", "b", ".txt"}`.
-struct Path {
-    Path(const char* filePath) : text(filePath) {}
-    Path(std::string filePath) : text(std::move(filePath)) {}
-    Path(std::string_view path, std::string_view extension);
-    Path(std::string_view dirPath, std::string_view fileName, std::string_view extension);
+struct FilePath {
+    FilePath(const char* filePath) : text(filePath) {}
+    FilePath(std::string filePath) : text(std::move(filePath)) {}
+    FilePath(std::string_view path, std::string_view extension);
+    FilePath(std::string_view dirPath, std::string_view fileName, std::string_view extension);
 
     std::string text;
 };
@@ -22,18 +22,18 @@ struct Path {
 bool CreateDirectory(const std::string& path, bool isfilePath);
 
 /// Makes an empty file unless there is one.
-bool CreateFile(const Path& path);
+bool CreateFile(const FilePath& path);
 
 /// Replaces the file's content, making its folder first.
-bool WriteFile(std::string_view data, const Path& path);
+bool WriteFile(std::string_view data, const FilePath& path);
 
-std::optional<std::string> ReadFile(const Path& path);
+std::optional<std::string> ReadFile(const FilePath& path);
 
 /// Without data, or without a source, nothing is made.
-bool CopyDataToFile(const std::optional<std::string>& data, const Path& dest);
-bool CopyFile(const Path& source, const Path& dest);
+bool CopyDataToFile(const std::optional<std::string>& data, const FilePath& dest);
+bool CopyFile(const FilePath& source, const FilePath& dest);
 
-void DeleteFile(const Path& path);
+void DeleteFile(const FilePath& path);
 
 /// Deletes the folder that CreateDirectory would make: with its content if `isDelFile`, else only when it is empty.
 /// An empty folder name deletes nothing, and failures are ignored.

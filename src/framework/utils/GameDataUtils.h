@@ -49,4 +49,7 @@ std::string getDownTimeDayStr2(std::int64_t seconds);
 /// "1d 2h 3m 4s", without leading days and hours of 0.
 std::string getTimeStr(std::int64_t seconds);
 
+/// Logs that a table holds something it should not.
+void DebugErrorMessage(std::string_view str);
+
 } // namespace tess::GameDataUtils
