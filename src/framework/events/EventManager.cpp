@@ -18,35 +18,35 @@ List& editable(std::shared_ptr<List>& list) {
 
 } // namespace
 
-void EventManager::add(const EventName& event, const void* owner, Receiver receiver) {
-    editable(callbackList[&event]).push_back({owner, std::make_shared<Receiver>(std::move(receiver))});
+void EventManager::add(const EventName& event, Subscription subscription) {
+    Subscriptions& list = editable(callbackList[&event]);
+    std::erase_if(list, std::mem_fn(&Subscription::hasEnded));
+    list.push_back(std::move(subscription));
 }
 
 void EventManager::removeLast(const EventName& event, const void* owner) {
     Subscriptions& list = editable(callbackList[&event]);
     const auto last = std::ranges::find(list.rbegin(), list.rend(), owner, &Subscription::owner);
-    if (last != list.rend()) {
+    if (last != list.rend())
         list.erase(std::next(last).base());
-    }
 }
 
 void EventManager::removeAll(const void* owner) {
     const auto owned = [owner](const Subscription& subscription) { return subscription.owner == owner; };
     for (auto& entry : callbackList) {
-        if (std::ranges::any_of(*entry.second, owned)) {
+        if (std::ranges::any_of(*entry.second, owned))
             std::erase_if(editable(entry.second), owned);
-        }
     }
 }
 
 void EventManager::raise(const EventName& event, const void* argument) const {
     const auto entry = callbackList.find(&event);
-    if (entry == callbackList.end()) {
+    if (entry == callbackList.end())
         return;
-    }
     const std::shared_ptr<const Subscriptions> list = entry->second;
     for (const Subscription& subscription : *list) {
-        (*subscription.receiver)(argument);
+        if (!subscription.hasEnded())
+            (*subscription.receiver)(argument);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -12,19 +13,23 @@
 namespace tess {
 
 /// The bus on which the parts of the game announce changes to each other. Listeners run at once, in the order in
-/// which they were added, and stay across scene switches until their owner removes them, which it must do before it
-/// dies (UIBase::listen does so by itself). A raise runs the listeners that were there when it began, so they may
-/// come and go meanwhile; it allocates nothing. An exception from a listener ends the raise and reaches the raiser.
+/// which they were added, and stay across scene switches until their owner removes them. A component's listeners also
+/// end with it; any other owner must remove its own before it dies. A raise runs the listeners that were there when it
+/// began, so they may come and go meanwhile; it allocates nothing. An exception from a listener ends the raise and
+/// reaches the raiser.
 class EventManager : public Singleton<EventManager> {
 public:
     /// Adds a member function of the owner or any other callable. It takes the event's argument, or nothing.
     template <class Argument, class Owner, class Listener>
     void StartListening(const Event<Argument>& event, Owner* owner, Listener listener) {
-        if constexpr (std::is_member_function_pointer_v<Listener>) {
-            add(event, identityOf(owner), receiving<Argument>(std::bind_front(listener, owner)));
-        } else {
-            add(event, identityOf(owner), receiving<Argument>(std::move(listener)));
-        }
+        Subscription subscription{.owner = identityOf(owner)};
+        if constexpr (std::is_base_of_v<Object, Owner>)
+            subscription.life = Handle<Object>(owner);
+        if constexpr (std::is_member_function_pointer_v<Listener>)
+            subscription.receiver = receiving<Argument>(std::bind_front(listener, owner));
+        else
+            subscription.receiver = receiving<Argument>(std::move(listener));
+        add(event, std::move(subscription));
     }
 
     /// Removes the listener that the owner added to this event last.
@@ -51,7 +56,10 @@ private:
 
     struct Subscription {
         const void* owner;
+        std::optional<Handle<Object>> life;
         std::shared_ptr<Receiver> receiver;
+
+        bool hasEnded() const { return life && !*life; }
     };
 
     using Subscriptions = std::vector<Subscription>;
@@ -67,17 +75,18 @@ private:
     }
 
     template <class Argument, class Listener>
-    static Receiver receiving(Listener listener) {
-        return [listener = std::move(listener)]([[maybe_unused]] const void* argument) mutable {
-            if constexpr (std::is_invocable_v<Listener&>) {
-                listener();
-            } else {
-                listener(*static_cast<const Argument*>(argument));
-            }
-        };
+    static std::shared_ptr<Receiver> receiving(Listener listener) {
+        return std::make_shared<Receiver>(
+            [listener = std::move(listener)]([[maybe_unused]] const void* argument) mutable {
+                if constexpr (std::is_invocable_v<Listener&>) {
+                    listener();
+                } else {
+                    listener(*static_cast<const Argument*>(argument));
+                }
+            });
     }
 
-    void add(const EventName& event, const void* owner, Receiver receiver);
+    void add(const EventName& event, Subscription subscription);
     void removeLast(const EventName& event, const void* owner);
     void removeAll(const void* owner);
     void raise(const EventName& event, const void* argument) const;

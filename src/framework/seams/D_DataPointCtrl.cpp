@@ -14,9 +14,8 @@ void D_DataPointCtrl::send(DataPointMgr::Name name, fmt::format_args args) const
         log::problem("analytics event {}: {}", name, error.what());
         return;
     }
-    if (sender) {
+    if (sender)
         sender(filled);
-    }
 }
 
 } // namespace tess

@@ -10,7 +10,14 @@ namespace tess {
 
 /// The screen that grants a reward, and so the counters that its flight lands on.
 enum class RewardPanelType {
-    None = -1, Shop = 0, Knapsack = 1, Prosperity = 2, MainScene = 3, Task = 4, Editor = 5, Function = 6,
+    None = -1,
+    Shop = 0,
+    Knapsack = 1,
+    Prosperity = 2,
+    MainScene = 3,
+    Task = 4,
+    Editor = 5,
+    Function = 6,
 };
 
 struct RewardFlyView_Open {

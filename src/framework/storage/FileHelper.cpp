@@ -46,16 +46,14 @@ bool CopyFile(const FilePath& source, const FilePath& dest) {
 }
 
 void DeleteFile(const FilePath& path) {
-    if (!files().isFolder(path.text)) {
+    if (!files().isFolder(path.text))
         files().remove(path.text);
-    }
 }
 
 void DeleteDirectory(const std::string& path, bool isfilePath, bool isDelFile) {
     const Path folder = folderOf(path, isfilePath);
-    if (folder.has_relative_path() && files().isFolder(folder) && (isDelFile || files().list(folder).empty())) {
+    if (folder.has_relative_path() && files().isFolder(folder) && (isDelFile || files().list(folder).empty()))
         files().remove(folder);
-    }
 }
 
 } // namespace tess::FileHelper

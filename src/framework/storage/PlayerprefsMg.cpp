@@ -8,18 +8,16 @@ namespace {
 template <class Table>
 auto* slotOf(Table& table, std::string_view key) {
     const auto entry = table.find(key);
-    if (entry == table.end()) {
+    if (entry == table.end())
         log::error("PlayerprefsStr 不存在对应的Key值{}", key);
-    }
     return entry != table.end() ? &entry->second : nullptr;
 }
 
 } // namespace
 
 void PlayerprefsMg::Set(std::string_view strKey, std::any objValue) {
-    if (std::any* slot = slotOf(values, strKey)) {
+    if (std::any* slot = slotOf(values, strKey))
         *slot = std::move(objValue);
-    }
 }
 
 std::any PlayerprefsMg::Get(std::string_view strKey) const {

@@ -28,12 +28,10 @@ public:
     template <class T>
     std::optional<T> Get(std::string_view strKey) const {
         const std::any value = Get(strKey);
-        if (const T* typed = std::any_cast<T>(&value)) {
+        if (const T* typed = std::any_cast<T>(&value))
             return *typed;
-        }
-        if (value.has_value()) {
+        if (value.has_value())
             reportWrongType(strKey, value.type(), typeid(T));
-        }
         return std::nullopt;
     }
 

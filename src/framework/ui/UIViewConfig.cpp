@@ -45,6 +45,20 @@ constexpr UIRegisterData kRegistry[] = {
 
 } // namespace
 
+std::string_view layerName(UILayerType layer) {
+    switch (layer) {
+    case UILT_Default: return "UILT_Default";
+    case UILT_Background: return "UILT_Background";
+    case UILT_Panel: return "UILT_Panel";
+    case UILT_View: return "UILT_View";
+    case UILT_Popout: return "UILT_Popout";
+    case UILT_GuideView: return "UILT_GuideView";
+    case UILT_Mask: return "UILT_Mask";
+    case UILT_Loading: return "UILT_Loading";
+    }
+    return {};
+}
+
 std::string UIRegisterData::getResPath() const {
     return std::string(uiPath).append(uiName);
 }

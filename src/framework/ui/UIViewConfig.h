@@ -18,6 +18,8 @@ enum class UILayerType {
     UILT_Loading = 70,
 };
 
+std::string_view layerName(UILayerType layer);
+
 /// Where a view's template lies and on which layer the view lives.
 struct UIRegisterData {
     std::string_view uiName;

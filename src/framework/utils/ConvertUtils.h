@@ -28,9 +28,8 @@ std::optional<Number> parseNumber(std::string_view text) {
     text = bareNumber(text);
     Number number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
-    }
     return number;
 }
 
@@ -47,9 +46,8 @@ std::map<std::string, std::string> ToDictionary(std::string_view content, char s
 template <class T>
 std::vector<T> StringToAnyTypeList(std::string_view str, char split) {
     std::vector<T> items;
-    if (str.empty()) {
+    if (str.empty())
         return items;
-    }
     for (const std::string_view part : splitText(str, split)) {
         if constexpr (std::is_arithmetic_v<T>) {
             items.push_back(parseNumber<T>(part).value_or(T{}));
@@ -64,9 +62,8 @@ template <class T>
 std::vector<std::string> AnyTypeArrayToStringArray(const std::vector<T>& tArray) {
     std::vector<std::string> texts;
     texts.reserve(tArray.size());
-    for (const T& item : tArray) {
+    for (const T& item : tArray)
         texts.push_back(fmt::format("{}", item));
-    }
     return texts;
 }
 
@@ -97,18 +94,16 @@ std::vector<T> AnyTypeArrayRemoveItem(std::vector<T> array, const T& oldItem) {
 /// An index outside the array removes nothing.
 template <class T>
 std::vector<T> AnyTypeArrayRemoveItemByIndex(std::vector<T> array, int index) {
-    if (index >= 0 && index < std::ssize(array)) {
+    if (index >= 0 && index < std::ssize(array))
         array.erase(array.begin() + index);
-    }
     return array;
 }
 
 /// Removes the first equal element only.
 template <class T>
 void AnyTypeListRemoveItem(std::vector<T>& list, const T& oldItem) {
-    if (const auto found = std::ranges::find(list, oldItem); found != list.end()) {
+    if (const auto found = std::ranges::find(list, oldItem); found != list.end())
         list.erase(found);
-    }
 }
 
 } // namespace tess::ConvertUtils

@@ -63,9 +63,8 @@ std::string getCurDayString() {
 bool isNewDay() {
     constexpr const char* kKey = "lastLoginDate";
     const std::string date = today("");
-    if (platform().preferences().getString(kKey) == date) {
+    if (platform().preferences().getString(kKey) == date)
         return false;
-    }
     platform().preferences().setString(kKey, date);
     log::info("哈哈哈哈哈哈签到");
     return true;
@@ -88,9 +87,8 @@ std::int64_t getInstanceID() {
 }
 
 std::string getDownTimeStr(std::int64_t seconds) {
-    if (seconds < kHour) {
+    if (seconds < kHour)
         return minutesAndSeconds(std::max<std::int64_t>(seconds, 0));
-    }
     return fmt::format("{:02}:{}", seconds / kHour, minutesAndSeconds(seconds));
 }
 

@@ -1,0 +1,18 @@
+#include "framework/ui/DianCtrl.h"
+
+namespace tess {
+
+TESS_COMPONENT(DianCtrl);
+
+void DianCtrl::acitveGameObject(bool isActive) {
+    node().setActive(isActive);
+    if (actvieAction)
+        actvieAction(isActive);
+}
+
+void DianCtrl::openRed() const {
+    node().setActive(true);
+    node().child("red").setActive(true);
+}
+
+} // namespace tess

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <functional>
+
+namespace tess {
+
+/// The red dot on a button that leads to something new or claimable. It sits on the dot's own node.
+class DianCtrl : public Component {
+public:
+    /// Runs after every acitveGameObject, also one that changes nothing.
+    std::function<void(bool)> actvieAction;
+
+    void acitveGameObject(bool isActive);
+    bool IsActive() const { return node().activeSelf(); }
+
+    /// Shows the dot and its child "red".
+    void openRed() const;
+};
+
+} // namespace tess
