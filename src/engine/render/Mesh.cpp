@@ -1,0 +1,116 @@
+#include "engine/render/Mesh.h"
+
+namespace tess {
+namespace {
+
+glm::vec3 unitOrUp(glm::vec3 direction) {
+    const float length = glm::length(direction);
+    return length > 0 ? direction / length : glm::vec3(0, 1, 0);
+}
+
+void appendSkin(MeshData& to, const MeshData& from, std::size_t firstVertex) {
+    const glm::u8vec4 firstBone(static_cast<std::uint8_t>(to.bindPoses.size()));
+    to.boneWeights.resize(firstVertex);
+    for (const BoneWeights& entry : from.boneWeights)
+        to.boneWeights.push_back({entry.bones + firstBone, entry.weights});
+    to.boneNames.insert(to.boneNames.end(), from.boneNames.begin(), from.boneNames.end());
+    to.bindPoses.insert(to.bindPoses.end(), from.bindPoses.begin(), from.bindPoses.end());
+}
+
+} // namespace
+
+void MeshData::clear() {
+    vertices.clear();
+    indices.clear();
+    subMeshes.clear();
+    boneWeights.clear();
+    boneNames.clear();
+    bindPoses.clear();
+}
+
+void MeshData::append(const MeshData& other, const glm::mat4& transform) {
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(transform)));
+    for (Vertex vertex : other.vertices) {
+        vertex.position = transform * glm::vec4(vertex.position, 1);
+        vertex.normal = unitOrUp(forNormals * vertex.normal);
+        vertices.push_back(vertex);
+    }
+    const bool mirrored = glm::determinant(glm::mat3(transform)) < 0;
+    for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3)
+        for (const std::size_t corner : {i, mirrored ? i + 2 : i + 1, mirrored ? i + 1 : i + 2})
+            indices.push_back(base + other.indices[corner]);
+    if (!other.boneWeights.empty())
+        appendSkin(*this, other, base);
+}
+
+void MeshData::addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), {a, b, c, d});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void MeshData::recalculateNormals() {
+    for (Vertex& vertex : vertices)
+        vertex.normal = glm::vec3(0);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vertex& a = vertices[indices[i]];
+        Vertex& b = vertices[indices[i + 1]];
+        Vertex& c = vertices[indices[i + 2]];
+        const glm::vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
+        for (Vertex* corner : {&a, &b, &c})
+            corner->normal += normal;
+    }
+    for (Vertex& vertex : vertices)
+        vertex.normal = unitOrUp(vertex.normal);
+}
+
+MeshData& Mesh::edit() {
+    ++version_;
+    return data_;
+}
+
+int Mesh::subMeshCount() const {
+    return std::max(1, static_cast<int>(data_.subMeshes.size()));
+}
+
+IndexRange Mesh::subMesh(int index) const {
+    if (data_.subMeshes.empty())
+        return {0, static_cast<std::uint32_t>(data_.indices.size())};
+    return data_.subMeshes[std::min(index, subMeshCount() - 1)];
+}
+
+glm::vec3 Mesh::boundsMin() const {
+    measure();
+    return min_;
+}
+
+glm::vec3 Mesh::boundsMax() const {
+    measure();
+    return max_;
+}
+
+void Mesh::setDistant(std::shared_ptr<const Mesh> mesh) {
+    distant_ = std::move(mesh);
+    ++version_;
+}
+
+MeshBuffers& Mesh::buffers() const {
+    if (std::exchange(uploaded_, version_) != version_ || !buffers_.exists()) {
+        buffers_.setVertices(data_.vertices);
+        buffers_.setIndices(data_.indices);
+    }
+    return buffers_;
+}
+
+void Mesh::measure() const {
+    if (std::exchange(measured_, version_) == version_)
+        return;
+    min_ = max_ = data_.vertices.empty() ? glm::vec3(0) : data_.vertices.front().position;
+    for (const Vertex& vertex : data_.vertices) {
+        min_ = glm::min(min_, vertex.position);
+        max_ = glm::max(max_, vertex.position);
+    }
+}
+
+} // namespace tess

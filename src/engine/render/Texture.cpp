@@ -1,0 +1,66 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace tess {
+namespace {
+
+GLint minification(TextureFilter filter) {
+    switch (filter) {
+    case TextureFilter::Nearest: return GL_NEAREST;
+    case TextureFilter::FastMipmaps: return GL_LINEAR_MIPMAP_NEAREST;
+    case TextureFilter::Mipmaps: return GL_LINEAR_MIPMAP_LINEAR;
+    case TextureFilter::Linear: break;
+    }
+    return GL_LINEAR;
+}
+
+} // namespace
+
+Texture::Texture(Bitmap bitmap, TextureFilter filter, TextureWrap wrap) : Texture(bitmap.size(), filter, wrap) {
+    bitmap_ = std::move(bitmap);
+}
+
+Texture::Texture(glm::ivec2 size, TextureFilter filter, TextureWrap wrap)
+    : size_(glm::max(size, 1)), filter_(filter), wrap_(wrap) {}
+
+void Texture::setSampling(TextureFilter filter, TextureWrap wrap) {
+    filter_ = filter;
+    wrap_ = wrap;
+    changed_ = true;
+}
+
+void Texture::write(Bitmap patch, glm::ivec2 corner) {
+    patch.flipVertically();
+    pending_.push_back({std::move(patch), corner});
+    changed_ = true;
+}
+
+void Texture::bind() const {
+    const bool fresh = !texture_.exists();
+    glBindTexture(GL_TEXTURE_2D, texture_.name());
+    if (!changed_)
+        return;
+    if (fresh) {
+        Bitmap first = bitmap_.empty() ? Bitmap(size_) : bitmap_;
+        first.flipVertically();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, first.pixels().data());
+    }
+    for (const Patch& patch : std::exchange(pending_, {}))
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.pixels.width(), patch.pixels.height(),
+                        GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.pixels().data());
+    applySampling();
+    changed_ = false;
+}
+
+void Texture::applySampling() const {
+    const GLint wrap = wrap_ == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minification(filter_));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter_ == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR);
+    if (filter_ == TextureFilter::FastMipmaps || filter_ == TextureFilter::Mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+} // namespace tess
