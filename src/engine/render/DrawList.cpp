@@ -1,0 +1,66 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+namespace tess {
+
+void DrawList::begin(const View& view) {
+    view_ = view;
+    kinds_.clear();
+    nearestOfKind_.clear();
+    items_.clear();
+    instances_.clear();
+}
+
+void DrawList::add(const Mesh& mesh, int subMesh, const Material& material, const Instance& instance) {
+    const IndexRange range = mesh.subMesh(subMesh);
+    const glm::vec3 origin(instance.rows[0].w, instance.rows[1].w, instance.rows[2].w);
+    if (range.count > 0)
+        add({&mesh.buffers(), range, &material, false}, instance, glm::distance(view_.eye, origin));
+}
+
+void DrawList::addMerged(MeshBuffers& buffers, IndexRange range, const Material& material, float distance) {
+    add({&buffers, range, &material, true}, {}, distance);
+}
+
+void DrawList::add(const Kind& kind, const Instance& instance, float distance) {
+    if (!std::isfinite(distance))
+        return;
+    const auto number = static_cast<std::size_t>(std::ranges::find(kinds_, kind) - kinds_.begin());
+    if (number == kinds_.size()) {
+        kinds_.push_back(kind);
+        nearestOfKind_.push_back(distance);
+    }
+    nearestOfKind_[number] = std::min(nearestOfKind_[number], distance);
+    items_.push_back({kind.material->state.queue, distance, number, instances_.size()});
+    instances_.push_back(instance);
+}
+
+void DrawList::sort() {
+    for (Item& item : items_)
+        item.distance = kinds_[item.kind].material->state.needsSorting() ? -item.distance : nearestOfKind_[item.kind];
+    std::sort(items_.begin(), items_.end());
+    sortedInstances_.clear();
+    for (const Item& item : items_)
+        sortedInstances_.push_back(instances_[item.instance]);
+}
+
+void DrawList::draw(Graphics& graphics) {
+    if (items_.empty())
+        return;
+    sort();
+    graphics.setInstances(sortedInstances_);
+    const Kind* inUse = nullptr;
+    for (std::size_t first = 0, end = 0; first < items_.size(); first = end) {
+        while (end < items_.size() && items_[end].kind == items_[first].kind)
+            ++end;
+        const Kind& kind = kinds_[items_[first].kind];
+        const bool ready = inUse && inUse->material == kind.material && inUse->merged == kind.merged;
+        if (!ready && !graphics.use(*kind.material, 0, kind.merged))
+            continue;
+        inUse = &kind;
+        graphics.submit(*kind.buffers, kind.range, {first, end - first});
+    }
+}
+
+} // namespace tess

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/Graphics.h"
+
+namespace tess {
+
+/// What one camera draws in one frame. Renderers add to it in any order; it draws queue by queue, solid things front
+/// to back and see-through things back to front, with one call for the copies of a mesh that share a material. What is
+/// added must live until draw(). It keeps its memory from frame to frame.
+class DrawList {
+public:
+    /// Starts an empty list.
+    void begin(const View& view);
+    const View& view() const { return view_; }
+
+    void add(const Mesh& mesh, int subMesh, const Material& material, const Instance& instance);
+    /// Adds vertices that are already in the world.
+    void addMerged(MeshBuffers& buffers, IndexRange range, const Material& material, float distance);
+
+    void draw(Graphics& graphics);
+
+private:
+    /// What the instances of one draw call have in common.
+    struct Kind {
+        MeshBuffers* buffers;
+        IndexRange range;
+        const Material* material;
+        bool merged;
+
+        bool operator==(const Kind&) const = default;
+    };
+
+    /// Sorted by members in order. None is an address, so that every run draws in the same order.
+    struct Item {
+        int queue;
+        float distance;
+        std::size_t kind;
+        std::size_t instance;
+
+        auto operator<=>(const Item&) const = default;
+    };
+
+    void add(const Kind& kind, const Instance& instance, float distance);
+    void sort();
+
+    View view_;
+    std::vector<Kind> kinds_;
+    std::vector<float> nearestOfKind_;
+    std::vector<Item> items_;
+    std::vector<Instance> instances_;
+    std::vector<Instance> sortedInstances_;
+};
+
+} // namespace tess
