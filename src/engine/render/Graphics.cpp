@@ -2,6 +2,7 @@
 
 #include "engine/render/Shader.h"
 #include "engine/render/Shapes.h"
+#include "platform/Window.h"
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -30,11 +31,6 @@ void applyBlend(Blend blend) {
     case Blend::Screen: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR); break;
     case Blend::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE); break;
     }
-}
-
-bool isSoftwareRasteriser() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name.find("llvmpipe") != std::string_view::npos;
 }
 
 } // namespace

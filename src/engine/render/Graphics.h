@@ -1,16 +1,12 @@
 #pragma once
 
+#include "engine/render/FrameStats.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/View.h"
+#include "engine/render/CameraView.h"
 
 namespace tess {
-
-struct FrameStats {
-    int drawCalls = 0;
-    int triangles = 0;
-};
 
 /// Draws at once, into the current target and from the current view. The render system owns the one there is and
 /// lends it out while a frame is drawn, which is the only time it may be used.
@@ -31,10 +27,10 @@ public:
     void blit(const std::shared_ptr<Texture>& source, RenderTexture* destination, Material& material, int pass = 0);
 
     /// Confines drawing to a rectangle of pixels from the bottom left, until it is lifted or the camera is done.
-    void setClip(glm::ivec2 corner, glm::ivec2 size);
-    void liftClip();
+    static void setClip(glm::ivec2 corner, glm::ivec2 size);
+    static void liftClip();
 
-    const View& view() const { return view_; }
+    const CameraView& view() const { return view_; }
     glm::ivec2 targetSize() const { return target_.size; }
     const FrameStats& stats() const { return stats_; }
 
@@ -53,8 +49,8 @@ public:
 
     void beginFrame();
     void setTarget(Target target);
-    void setView(const View& view) { view_ = view; }
-    void clear(std::optional<glm::vec4> color);
+    void setView(const CameraView& view) { view_ = view; }
+    static void clear(std::optional<glm::vec4> color);
     void setInstances(std::span<const Instance> instances);
     /// Makes a material the one that submit() draws with; false if it cannot draw.
     bool use(const Material& material, int pass = 0, bool merged = false);
@@ -62,12 +58,12 @@ public:
     std::shared_ptr<Texture> copyOfTarget();
     Bitmap readTarget();
     /// Waits until all is drawn.
-    void finish();
+    static void finish();
 
 private:
     void drawOne(const Mesh& mesh, IndexRange range, const Material& material, int pass, const Instance& instance);
 
-    View view_;
+    CameraView view_;
     Target target_;
     FrameStats stats_;
     Texture blank_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/glm.hpp>
+#include "engine/math/Color.h"
 
 #include <memory>
 #include <string>
@@ -8,7 +8,6 @@
 
 namespace tess {
 
-class Assets;
 class Shader;
 class Texture;
 
@@ -46,15 +45,15 @@ class Material {
 public:
     explicit Material(std::shared_ptr<Shader> shader, RenderState renderState = {}, std::string name = {});
 
-    /// For the asset cache: reads "<path>.xml". A mistake is a problem logged with file and line.
-    static std::shared_ptr<Material> load(Assets& assets, const std::string& path);
+    /// The shared asset "<path>.xml". A mistake is a problem logged with file and line, and gives none.
+    static std::shared_ptr<Material> load(std::string_view path);
     std::shared_ptr<Material> clone() const { return std::make_shared<Material>(*this); }
 
     const std::string& name() const { return name_; }
     Shader* shader() const { return shader_.get(); }
 
     void setFloat(std::string_view name, float value) { setVector(name, glm::vec4(value)); }
-    void setColor(std::string_view name, glm::vec4 value) { setVector(name, value); }
+    void setColor(std::string_view name, Color value) { setVector(name, value.toVec4()); }
     void setVector(std::string_view name, glm::vec4 value);
     void setTexture(std::string_view name, std::shared_ptr<Texture> texture);
 

@@ -1,5 +1,9 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/gltf/GltfReader.h"
+
 namespace tess {
 namespace {
 
@@ -65,6 +69,21 @@ void MeshData::recalculateNormals() {
         vertex.normal = unitOrUp(vertex.normal);
 }
 
+std::shared_ptr<Mesh> Mesh::load(std::string_view path) {
+    return assets().load<Mesh>(path, [path] {
+        const std::size_t mark = path.find('#');
+        const std::string stem(path.substr(0, mark));
+        if (std::optional<MeshData> shape = shapes::named(stem))
+            return std::make_shared<Mesh>(std::move(*shape));
+        const std::string file = stem + (assets().exists(stem + ".gltf") ? ".gltf" : ".glb");
+        try {
+            return readGltf(assets().read(file), std::string(mark == path.npos ? "" : path.substr(mark + 1)));
+        } catch (const GltfError& error) {
+            throw AssetError(file, error.what());
+        }
+    });
+}
+
 MeshData& Mesh::edit() {
     ++version_;
     return data_;
@@ -80,14 +99,13 @@ IndexRange Mesh::subMesh(int index) const {
     return data_.subMeshes[std::min(index, subMeshCount() - 1)];
 }
 
-glm::vec3 Mesh::boundsMin() const {
-    measure();
-    return min_;
-}
-
-glm::vec3 Mesh::boundsMax() const {
-    measure();
-    return max_;
+const Bounds& Mesh::bounds() const {
+    if (std::exchange(measured_, version_) != version_) {
+        bounds_ = {};
+        for (const Vertex& vertex : data_.vertices)
+            bounds_.add(vertex.position);
+    }
+    return bounds_;
 }
 
 void Mesh::setDistant(std::shared_ptr<const Mesh> mesh) {
@@ -101,16 +119,6 @@ MeshBuffers& Mesh::buffers() const {
         buffers_.setIndices(data_.indices);
     }
     return buffers_;
-}
-
-void Mesh::measure() const {
-    if (std::exchange(measured_, version_) == version_)
-        return;
-    min_ = max_ = data_.vertices.empty() ? glm::vec3(0) : data_.vertices.front().position;
-    for (const Vertex& vertex : data_.vertices) {
-        min_ = glm::min(min_, vertex.position);
-        max_ = glm::max(max_, vertex.position);
-    }
 }
 
 } // namespace tess

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Geometry.h"
 #include "engine/render/MeshBuffers.h"
 
 #include <memory>
@@ -8,7 +9,6 @@
 
 namespace tess {
 
-class Assets;
 
 /// The bones that move a vertex, as indices into the mesh's bind poses, and the share of each.
 struct BoneWeights {
@@ -43,9 +43,9 @@ public:
     Mesh() = default;
     explicit Mesh(MeshData data) : data_(std::move(data)) {}
 
-    /// For the asset cache: a glTF file ("Models/Chest"), one mesh of it ("Models/Chest#Lid") or a built-in shape
+    /// A glTF file ("Models/Chest"), one mesh of it ("Models/Chest#Lid") or a built-in shape
     /// (see Shapes.h). A malformed file is a logged problem and gives none.
-    static std::shared_ptr<Mesh> load(Assets& assets, const std::string& path);
+    static std::shared_ptr<Mesh> load(std::string_view path);
 
     const MeshData& data() const { return data_; }
     /// The shape, to be changed now: do not keep the reference.
@@ -56,9 +56,7 @@ public:
     int subMeshCount() const;
     IndexRange subMesh(int index) const;
 
-    /// The corners of the box around the vertices.
-    glm::vec3 boundsMin() const;
-    glm::vec3 boundsMax() const;
+    const Bounds& bounds() const;
 
     /// A simpler shape for when it is small on the screen; this one if it has none.
     const Mesh& distant() const { return distant_ ? *distant_ : *this; }
@@ -68,15 +66,12 @@ public:
     MeshBuffers& buffers() const;
 
 private:
-    void measure() const;
-
     MeshData data_;
     std::shared_ptr<const Mesh> distant_;
     unsigned version_ = 1;
     mutable unsigned measured_ = 0;
     mutable unsigned uploaded_ = 0;
-    mutable glm::vec3 min_{0};
-    mutable glm::vec3 max_{0};
+    mutable Bounds bounds_;
     mutable MeshBuffers buffers_;
 };
 

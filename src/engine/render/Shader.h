@@ -8,7 +8,6 @@
 
 namespace tess {
 
-class Assets;
 
 /// One file of GLSL that holds both stages, under "#ifdef VERTEX" and "#ifdef FRAGMENT"; see ShaderSource for what
 /// else it may use. It is compiled when first drawn with, once for each pass and set of keywords. If it does not
@@ -17,10 +16,8 @@ class Shader {
 public:
     explicit Shader(ShaderSource source) : source_(std::move(source)) {}
 
-    /// For the asset cache: reads "<path>.glsl".
-    static std::shared_ptr<Shader> load(Assets& assets, const std::string& path);
     /// The shader "Shaders/<name>.glsl", or none.
-    static std::shared_ptr<Shader> find(Assets& assets, std::string_view name);
+    static std::shared_ptr<Shader> find(std::string_view name);
 
     /// Whether it says "#pragma merge": it draws the same from vertices already moved into the world (keyword MERGED).
     bool allowsMerging() const { return source_.allowsMerging; }

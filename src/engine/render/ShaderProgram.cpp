@@ -2,7 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "engine/render/View.h"
+#include "engine/render/CameraView.h"
 #include "platform/Log.h"
 
 #include <GLES3/gl3.h>
@@ -93,7 +93,7 @@ void ShaderProgram::findUniforms(const ShaderSource& source) {
     }
 }
 
-void ShaderProgram::use(const View& view, const Material& material, const Texture& blank) {
+void ShaderProgram::use(const CameraView& view, const Material& material, const Texture& blank) {
     glUseProgram(program_.name());
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, &view.viewProjection[0].x);
     glUniformMatrix3fv(cameraAxes_, 1, GL_FALSE, &view.axes[0].x);

@@ -7,7 +7,7 @@ namespace tess {
 
 class Material;
 class Texture;
-struct View;
+struct CameraView;
 
 /// A compiled variant of a shader. Uniforms that start with an underscore are the material's properties; the others
 /// describe the view (Shaders/Common/View.glsl).
@@ -17,7 +17,7 @@ public:
     static std::optional<ShaderProgram> compile(const ShaderSource& source, const std::string& defines);
 
     /// Makes it current with the values of a view and a material. A texture that the material lacks reads as `blank`.
-    void use(const View& view, const Material& material, const Texture& blank);
+    void use(const CameraView& view, const Material& material, const Texture& blank);
 
 private:
     struct Property {

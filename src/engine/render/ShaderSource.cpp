@@ -1,6 +1,8 @@
 #include "engine/render/ShaderSource.h"
 
-#include "platform/Log.h"
+#include "engine/assets/Assets.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,12 +23,11 @@ void readPragma(std::istream& words, ShaderSource& source) {
     words >> value.x >> value.y >> value.z >> value.w;
 }
 
-bool expand(const std::string& file, const std::string& text, const ShaderSource::ReadFile& readFile,
-            ShaderSource& source) {
+void expand(const std::string& file, ShaderSource& source) {
     const std::size_t fileNumber = source.files.size();
     source.files.push_back(file);
     source.text += fmt::format("#line 1 {}\n", fileNumber);
-    std::istringstream lines(text);
+    std::istringstream lines(assets().read(file));
     int lineNumber = 0;
     for (std::string line; std::getline(lines, line);) {
         ++lineNumber;
@@ -41,27 +42,21 @@ bool expand(const std::string& file, const std::string& text, const ShaderSource
             words >> name;
             std::erase(name, '"');
             name = "Shaders/" + name;
-            if (std::ranges::find(source.files, name) == source.files.end()) {
-                const std::optional<std::string> included = readFile(name);
-                if (!included)
-                    log::problem("{}:{}: cannot include {}", file, lineNumber, name);
-                if (!included || !expand(name, *included, readFile, source))
-                    return false;
-            }
+            if (!assets().exists(name))
+                throw AssetError(file, lineNumber, "cannot include " + name);
+            if (std::ranges::find(source.files, name) == source.files.end())
+                expand(name, source);
             line = fmt::format("#line {} {}", lineNumber + 1, fileNumber);
         }
         source.text += line + '\n';
     }
-    return true;
 }
 
 } // namespace
 
-std::optional<ShaderSource> ShaderSource::read(const std::string& file, const ReadFile& readFile) {
+ShaderSource ShaderSource::read(const std::string& file) {
     ShaderSource source;
-    const std::optional<std::string> text = readFile(file);
-    if (!text || !expand(file, *text, readFile, source))
-        return std::nullopt;
+    expand(file, source);
     return source;
 }
 

@@ -2,7 +2,6 @@
 
 #include <glm/glm.hpp>
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,16 +16,14 @@ namespace tess {
 ///     #pragma merge                      still renderers may be drawn from one buffer
 ///     VARYING vec2 uv;                   an output of the vertex stage and an input of the fragment stage
 struct ShaderSource {
-    using ReadFile = std::function<std::optional<std::string>(const std::string& file)>;
-
     std::string text;
     /// The files that went in, in the order in which the text's #line directives number them.
     std::vector<std::string> files;
     std::map<std::string, glm::vec4, std::less<>> defaults;
     bool allowsMerging = false;
 
-    /// Nothing when the file is missing, or, with a logged problem, when one that it includes is.
-    static std::optional<ShaderSource> read(const std::string& file, const ReadFile& readFile);
+    /// Throws AssetError when the asset, or one that it includes, is missing.
+    static ShaderSource read(const std::string& file);
 
     /// The first message of a compiler's log, as "file:line: message".
     std::string explain(std::string_view log) const;

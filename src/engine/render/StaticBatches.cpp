@@ -10,7 +10,7 @@ namespace {
 constexpr float kSquareSide = 16;
 
 /// Does to the vertices what Shaders/Common/Vertex.glsl does to those of an instance.
-std::uint32_t appendInWorld(std::vector<Vertex>& vertices, const Mesh& mesh, const StaticBatches::Piece& piece) {
+std::uint32_t appendInWorld(std::vector<Vertex>& vertices, const Mesh& mesh, const BatchPiece& piece) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const glm::mat3 axes(piece.toWorld);
     const float height = glm::length(axes[1]);
@@ -26,7 +26,7 @@ std::uint32_t appendInWorld(std::vector<Vertex>& vertices, const Mesh& mesh, con
 
 } // namespace
 
-std::shared_ptr<StaticBatches::Piece> StaticBatches::add(Piece piece, const std::shared_ptr<Material>& material,
+std::shared_ptr<BatchPiece> StaticBatches::add(BatchPiece piece, const std::shared_ptr<Material>& material,
                                                          int layer) {
     const glm::ivec2 square = glm::floor(glm::vec2(piece.toWorld[3].x, piece.toWorld[3].z) / kSquareSide);
     auto batch = std::ranges::find_if(batches_, [&](const Batch& known) {
@@ -35,27 +35,27 @@ std::shared_ptr<StaticBatches::Piece> StaticBatches::add(Piece piece, const std:
     if (batch == batches_.end())
         batch = batches_.insert(batch, {material, layer, square});
     batch->verticesStale = true;
-    return batch->members.emplace_back(Member{std::make_shared<Piece>(std::move(piece))}).piece;
+    return batch->members.emplace_back(Member{std::make_shared<BatchPiece>(std::move(piece))}).piece;
 }
 
-void StaticBatches::collect(DrawList& list) {
+void StaticBatches::collect(RenderQueue& queue) {
     for (Batch& batch : batches_) {
         if (std::erase_if(batch.members, [](const Member& member) { return member.piece.use_count() == 1; }) > 0)
             batch.indicesStale = true;
-        if (list.view().shows(batch.layer))
-            collect(batch, list);
+        if (queue.view().shows(batch.layer))
+            collect(batch, queue);
     }
     batches_.remove_if([](const Batch& batch) { return batch.members.empty(); });
 }
 
-void StaticBatches::collect(Batch& batch, DrawList& list) {
+void StaticBatches::collect(Batch& batch, RenderQueue& queue) {
     constexpr float kNothingSeen = std::numeric_limits<float>::infinity();
     float nearest = kNothingSeen;
     for (Member& member : batch.members) {
         const Detail wanted = std::exchange(member.piece->wanted, Detail::Hidden);
         batch.indicesStale |= std::exchange(member.shown, wanted) != wanted;
         if (wanted != Detail::Hidden)
-            nearest = std::min(nearest, glm::distance(list.view().eye, glm::vec3(member.piece->toWorld[3])));
+            nearest = std::min(nearest, glm::distance(queue.view().eye, glm::vec3(member.piece->toWorld[3])));
     }
     if (nearest == kNothingSeen)
         return;
@@ -63,7 +63,7 @@ void StaticBatches::collect(Batch& batch, DrawList& list) {
         writeVertices(batch);
     if (batch.indicesStale)
         writeIndices(batch);
-    list.addMerged(batch.buffers, {0, batch.indexCount}, *batch.material, nearest);
+    queue.addMerged(batch.buffers, {0, batch.indexCount}, *batch.material, nearest);
 }
 
 void StaticBatches::writeVertices(Batch& batch) {

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/assets/Assets.h"
+
 #include <GLES3/gl3.h>
 
 namespace tess {
@@ -23,6 +25,16 @@ Texture::Texture(Bitmap bitmap, TextureFilter filter, TextureWrap wrap) : Textur
 
 Texture::Texture(glm::ivec2 size, TextureFilter filter, TextureWrap wrap)
     : size_(glm::max(size, 1)), filter_(filter), wrap_(wrap) {}
+
+std::shared_ptr<Texture> Texture::load(std::string_view path) {
+    return assets().load<Texture>(path, [stem = std::string(path)] {
+        const std::string file = stem + (assets().exists(stem + ".jpg") ? ".jpg" : ".png");
+        std::optional<Bitmap> bitmap = Bitmap::decode(assets().read(file));
+        if (!bitmap)
+            throw AssetError(file, "not a readable PNG or JPEG picture");
+        return std::make_shared<Texture>(std::move(*bitmap));
+    });
+}
 
 void Texture::setSampling(TextureFilter filter, TextureWrap wrap) {
     filter_ = filter;

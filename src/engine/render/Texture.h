@@ -7,7 +7,6 @@
 
 namespace tess {
 
-class Assets;
 
 /// How a texture is read. FastMipmaps takes the nearest level only, which halves the cost on a software rasteriser.
 enum class TextureFilter { Nearest, Linear, FastMipmaps, Mipmaps };
@@ -26,8 +25,8 @@ public:
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture() = default;
 
-    /// Reads "<path>.png" or "<path>.jpg" for the asset cache. A malformed file is a logged problem and gives none.
-    static std::shared_ptr<Texture> load(Assets& assets, const std::string& path);
+    /// The asset "<path>.png" or "<path>.jpg". A missing or malformed file is a logged problem and gives none.
+    static std::shared_ptr<Texture> load(std::string_view path);
 
     glm::ivec2 size() const { return size_; }
     /// The picture it was made from, without later writes; empty if it was made from a size.

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/render/gltf/GltfError.h"
+
 #include <glm/glm.hpp>
 
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
 
 namespace tinygltf {
@@ -11,12 +12,6 @@ class Model;
 }
 
 namespace tess {
-
-/// What is wrong with a glTF file.
-class GltfError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// The entry of a list that another part of the file refers to.
 template <class Entry>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Mesh.h"
+#include "engine/render/gltf/GltfError.h"
 
 namespace tess {
 

@@ -1,10 +1,10 @@
-#include "engine/render/DrawList.h"
+#include "engine/render/RenderQueue.h"
 
 #include <algorithm>
 
 namespace tess {
 
-void DrawList::begin(const View& view) {
+void RenderQueue::begin(const CameraView& view) {
     view_ = view;
     kinds_.clear();
     nearestOfKind_.clear();
@@ -12,18 +12,18 @@ void DrawList::begin(const View& view) {
     instances_.clear();
 }
 
-void DrawList::add(const Mesh& mesh, int subMesh, const Material& material, const Instance& instance) {
+void RenderQueue::add(const Mesh& mesh, int subMesh, const Material& material, const Instance& instance) {
     const IndexRange range = mesh.subMesh(subMesh);
     const glm::vec3 origin(instance.rows[0].w, instance.rows[1].w, instance.rows[2].w);
     if (range.count > 0)
         add({&mesh.buffers(), range, &material, false}, instance, glm::distance(view_.eye, origin));
 }
 
-void DrawList::addMerged(MeshBuffers& buffers, IndexRange range, const Material& material, float distance) {
+void RenderQueue::addMerged(MeshBuffers& buffers, IndexRange range, const Material& material, float distance) {
     add({&buffers, range, &material, true}, {}, distance);
 }
 
-void DrawList::add(const Kind& kind, const Instance& instance, float distance) {
+void RenderQueue::add(const Kind& kind, const Instance& instance, float distance) {
     if (!std::isfinite(distance))
         return;
     const auto number = static_cast<std::size_t>(std::ranges::find(kinds_, kind) - kinds_.begin());
@@ -36,7 +36,7 @@ void DrawList::add(const Kind& kind, const Instance& instance, float distance) {
     instances_.push_back(instance);
 }
 
-void DrawList::sort() {
+void RenderQueue::sort() {
     for (Item& item : items_)
         item.distance = kinds_[item.kind].material->state.needsSorting() ? -item.distance : nearestOfKind_[item.kind];
     std::sort(items_.begin(), items_.end());
@@ -45,7 +45,7 @@ void DrawList::sort() {
         sortedInstances_.push_back(instances_[item.instance]);
 }
 
-void DrawList::draw(Graphics& graphics) {
+void RenderQueue::draw(Graphics& graphics) {
     if (items_.empty())
         return;
     sort();

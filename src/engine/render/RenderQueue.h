@@ -7,11 +7,11 @@ namespace tess {
 /// What one camera draws in one frame. Renderers add to it in any order; it draws queue by queue, solid things front
 /// to back and see-through things back to front, with one call for the copies of a mesh that share a material. What is
 /// added must live until draw(). It keeps its memory from frame to frame.
-class DrawList {
+class RenderQueue {
 public:
-    /// Starts an empty list.
-    void begin(const View& view);
-    const View& view() const { return view_; }
+    /// Starts afresh.
+    void begin(const CameraView& view);
+    const CameraView& view() const { return view_; }
 
     void add(const Mesh& mesh, int subMesh, const Material& material, const Instance& instance);
     /// Adds vertices that are already in the world.
@@ -43,7 +43,7 @@ private:
     void add(const Kind& kind, const Instance& instance, float distance);
     void sort();
 
-    View view_;
+    CameraView view_;
     std::vector<Kind> kinds_;
     std::vector<float> nearestOfKind_;
     std::vector<Item> items_;

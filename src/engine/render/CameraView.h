@@ -14,9 +14,9 @@ struct BoundingSphere {
 };
 
 /// What one camera sees in one frame: all that culling and the shaders need to know of it.
-struct View {
-    View() = default;
-    View(const glm::mat4& cameraToWorld, const glm::mat4& projection);
+struct CameraView {
+    CameraView() = default;
+    CameraView(const glm::mat4& cameraToWorld, const glm::mat4& projection);
 
     bool sees(const BoundingSphere& sphere) const;
     bool shows(int layer) const { return (layerMask >> layer & 1U) != 0; }
