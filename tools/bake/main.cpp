@@ -1,6 +1,7 @@
 #include "bake/shell/Bakery.h"
 #include "bake/sounds/SoundJobs.h"
 #include "bake/sprites/SpriteJobs.h"
+#include "bake/water/Caustics.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -10,7 +11,7 @@ namespace {
 using namespace tess;
 
 int bakeAll(const BakeFolders& folders) {
-    const std::vector<Baker> bakers{{"sounds", soundJobs}, {"sprites", spriteJobs}};
+    const std::vector<Baker> bakers{{"sounds", soundJobs}, {"sprites", spriteJobs}, {"water", waterJobs}};
     const BakeReport report = bake(bakers, folders);
     for (const std::string& error : report.errors)
         fmt::print(stderr, "{}\n", error);

@@ -110,7 +110,8 @@ void Graphics::setInstances(std::span<const Instance> instances) {
 }
 
 bool Graphics::use(const Material& material, int pass, bool merged) {
-    ShaderProgram* program = material.shader() ? material.shader()->program(pass, material.keywords(), merged) : nullptr;
+    ShaderProgram* program =
+        material.shader() ? material.shader()->program(pass, material.keywords(), merged) : nullptr;
     if (!program)
         return false;
     program->use(view_, material, blank_);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/render/CameraView.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/CameraView.h"
 
 namespace tess {
 

@@ -9,7 +9,6 @@
 
 namespace tess {
 
-
 /// The bones that move a vertex, as indices into the mesh's bind poses, and the share of each.
 struct BoneWeights {
     glm::u8vec4 bones{0};

@@ -84,7 +84,8 @@ void MeshRenderer::notePlacement() {
     }
     placement_ = now;
     const Bounds& box = mesh_->bounds();
-    const float scale = std::max({glm::length(now.toWorld[0]), glm::length(now.toWorld[1]), glm::length(now.toWorld[2])});
+    const float scale =
+        std::max({glm::length(now.toWorld[0]), glm::length(now.toWorld[1]), glm::length(now.toWorld[2])});
     sphere_ = {transformPoint(now.toWorld, box.center()), glm::length(box.size()) / 2 * scale};
 }
 

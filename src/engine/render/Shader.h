@@ -8,7 +8,6 @@
 
 namespace tess {
 
-
 /// One file of GLSL that holds both stages, under "#ifdef VERTEX" and "#ifdef FRAGMENT"; see ShaderSource for what
 /// else it may use. It is compiled when first drawn with, once for each pass and set of keywords. If it does not
 /// compile, that is one logged problem with file and line, and what uses it is not drawn.

@@ -1,8 +1,8 @@
 #include "engine/render/ShaderProgram.h"
 
+#include "engine/render/CameraView.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "engine/render/CameraView.h"
 #include "platform/Log.h"
 
 #include <GLES3/gl3.h>
@@ -15,10 +15,10 @@ namespace {
 using TextBuffer = std::array<char, 1024>;
 
 bool attachStage(GLuint program, GLenum stage, const ShaderSource& source, const std::string& defines) {
-    const std::array<const char*, 4> parts{
-        "#version 300 es\nprecision highp float;\n",
-        stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n" : "#define FRAGMENT\n#define VARYING in\n",
-        defines.c_str(), source.text.c_str()};
+    const std::array<const char*, 4> parts{"#version 300 es\nprecision highp float;\n",
+                                           stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n"
+                                                                     : "#define FRAGMENT\n#define VARYING in\n",
+                                           defines.c_str(), source.text.c_str()};
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, parts.size(), parts.data(), nullptr);
     glCompileShader(shader);

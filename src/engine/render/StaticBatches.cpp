@@ -26,8 +26,7 @@ std::uint32_t appendInWorld(std::vector<Vertex>& vertices, const Mesh& mesh, con
 
 } // namespace
 
-std::shared_ptr<BatchPiece> StaticBatches::add(BatchPiece piece, const std::shared_ptr<Material>& material,
-                                                         int layer) {
+std::shared_ptr<BatchPiece> StaticBatches::add(BatchPiece piece, const std::shared_ptr<Material>& material, int layer) {
     const glm::ivec2 square = glm::floor(glm::vec2(piece.toWorld[3].x, piece.toWorld[3].z) / kSquareSide);
     auto batch = std::ranges::find_if(batches_, [&](const Batch& known) {
         return known.material == material && known.layer == layer && known.square == square;

@@ -7,7 +7,6 @@
 
 namespace tess {
 
-
 /// How a texture is read. FastMipmaps takes the nearest level only, which halves the cost on a software rasteriser.
 enum class TextureFilter { Nearest, Linear, FastMipmaps, Mipmaps };
 enum class TextureWrap { Clamp, Repeat };
