@@ -65,11 +65,12 @@ public:
     /// A call by name, from a clip's event or from outside the game. Returns whether the name was known.
     virtual bool onMessage(std::string_view /*name*/, std::string_view /*argument*/) { return false; }
 
-    // These three also reach components that have not woken.
+    // These four also reach components that have not woken.
     /// The node has a new parent, or its first one as the root of a new instance.
     virtual void onParentChanged(bool /*keptWorldPose*/) {}
     /// A child was added, removed, moved among its siblings, activated or deactivated.
     virtual void onChildrenChanged() {}
+    virtual void onLayerChanged() {}
     /// A template, a clone or a clip has written to the attributes.
     virtual void onAttributesChanged() {}
 

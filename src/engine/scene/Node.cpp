@@ -43,6 +43,14 @@ std::string Node::path() const {
     return parent() ? parent()->path() + '/' + name_ : name_;
 }
 
+void Node::setLayer(int layer) {
+    if (layer < 0 || layer >= kLayerCount)
+        throw std::out_of_range("a layer is a number from 0 to 31");
+    if (std::exchange(layer_, layer) != layer)
+        for (Component& component : components())
+            component.onLayerChanged();
+}
+
 void Node::setLayerRecursively(int layer) {
     visit(Search::All, [layer](Node& node) { node.setLayer(layer); });
 }

@@ -11,6 +11,8 @@
 
 namespace tess {
 
+inline constexpr int kLayerCount = 32;
+
 /// Whether a search below a node also looks at inactive nodes.
 enum class Search { Active, All };
 
@@ -35,7 +37,7 @@ public:
 
     /// 0 to 31: the bit of this node in the masks of cameras and physics queries.
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer);
     void setLayerRecursively(int layer);
 
     bool activeSelf() const { return activeSelf_; }

@@ -67,9 +67,7 @@ private:
 
     std::unique_ptr<Node> makeNode(const Markup& element, int parentLayer) {
         auto node = std::make_unique<Node>(element.get<std::string>("name", element.tag));
-        node->setLayer(element.get("layer", parentLayer));
-        if (node->layer() < 0 || node->layer() > 31)
-            element.fail("a layer is a number from 0 to 31");
+        element.blame("layer", [&] { node->setLayer(element.get("layer", parentLayer)); });
 
         const bool bare = element.tag == "Node" || element.tag == "Scene";
         Component* component = bare ? nullptr : &makeComponent(element, *node);
