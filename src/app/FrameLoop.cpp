@@ -1,6 +1,7 @@
 #include "app/FrameLoop.h"
 
 #include "app/Game.h"
+#include "engine/render/RenderSystem.h"
 #include "platform/FramePacer.h"
 #include "platform/Message.h"
 #include "platform/WindowEvents.h"
@@ -10,6 +11,7 @@ namespace tess {
 void runFrameLoop(Game& game) {
     WindowEvents events(game.window(), platform());
     FramePacer pacer;
+    const std::function<void()> draw = [] { renderSystem().draw(); };
 
     while (!game.wantsToEnd()) {
         const double seconds = pacer.waitForFrame();
@@ -18,7 +20,7 @@ void runFrameLoop(Game& game) {
         else
             events.poll();
         game.setPaused(events.isPutAway());
-        game.frame(seconds);
+        game.frame(seconds, draw);
         if (!game.isPaused())
             game.window().present();
         for (const std::string& notice : platform().takeNotices())
