@@ -27,9 +27,9 @@ void main() {
     float wall = .08 + .62 * radius * radius * radius * radius;
     pixel = color * min(wall + glint, 1.) * (1. - smoothstep(.88, 1., radius));
 #elif defined(STAR)
-    float points = 1. - smoothstep(.85, 1., sqrt(abs(corner.x)) + sqrt(abs(corner.y)));
-    float halo = 1. - smoothstep(0., .8, radius);
-    pixel = mix(color, color.aaaa, halo * halo) * min(points + halo * halo * .5, 1.);
+    float points = 1. - smoothstep(.9, 1., pow(abs(corner.x), .62) + pow(abs(corner.y), .62));
+    float halo = 1. - smoothstep(0., 1., radius);
+    pixel = mix(color, color.aaaa, 1. - smoothstep(0., .4, radius)) * min(points + halo * .3, 1.);
 #else
     pixel = color * (1. - smoothstep(0., 1., radius));
 #endif

@@ -1,5 +1,4 @@
 // Darkens the ground under a Disc, most at its middle. It multiplies by a colour: shadows go blue-violet, never grey.
-#pragma merge
 #pragma default _Core 0.3
 
 VARYING vec2 shadow; // the way from the edge to the middle; what the fog leaves of it

@@ -15,10 +15,10 @@ namespace {
 using TextBuffer = std::array<char, 1024>;
 
 bool attachStage(GLuint program, GLenum stage, const ShaderSource& source, const std::string& defines) {
-    const std::array<const char*, 4> parts{"#version 300 es\nprecision highp float;\n",
+    const std::array<const char*, 5> parts{"#version 300 es\nprecision highp float;\n",
                                            stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n"
                                                                      : "#define FRAGMENT\n#define VARYING in\n",
-                                           defines.c_str(), source.text.c_str()};
+                                           defines.c_str(), "#line 1\n", source.text.c_str()};
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, parts.size(), parts.data(), nullptr);
     glCompileShader(shader);

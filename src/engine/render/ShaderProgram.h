@@ -3,6 +3,8 @@
 #include "engine/render/GlObject.h"
 #include "engine/render/ShaderSource.h"
 
+#include <optional>
+
 namespace tess {
 
 class Material;

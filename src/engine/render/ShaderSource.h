@@ -3,7 +3,6 @@
 #include <glm/glm.hpp>
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +15,15 @@ namespace tess {
 ///     #pragma merge                      still renderers may be drawn from one buffer
 ///     VARYING vec2 uv;                   an output of the vertex stage and an input of the fragment stage
 struct ShaderSource {
+    struct Origin {
+        std::size_t file;
+        int line;
+    };
+
     std::string text;
-    /// The files that went in, in the order in which the text's #line directives number them.
+    /// The files that went in, the shader's own first, and where each line of the text came from.
     std::vector<std::string> files;
+    std::vector<Origin> origins;
     std::map<std::string, glm::vec4, std::less<>> defaults;
     bool allowsMerging = false;
 

@@ -35,9 +35,9 @@ vec3 shade(vec3 albedo, vec3 world, vec3 normal, float glow, float gloss) {
 // 0 at the lands' height and above, 1 just under the seabed.
 float depthAt(vec3 world) { return 1. - smoothstep(kSeabedHeight - .3, kLandHeight, world.y); }
 
-// Fog starts behind what the camera looks at, which so stays clear at any zoom.
+// Fog starts behind what the camera looks at, which so stays clear at any zoom; a close camera does not draw it in.
 float fogAt(vec3 world) {
-    float reach = max(distance(uEye, world) - max(uFocusDistance, 9.) - 1.5, 0.) * .075;
+    float reach = max(distance(uEye, world) - max(uFocusDistance, 11.5) - 1.5, 0.) * .075;
     return 1. - exp(-reach * reach / (reach + .22) * 1.12) * (1. - .14 * depthAt(world));
 }
 
