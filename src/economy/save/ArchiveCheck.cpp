@@ -1,0 +1,95 @@
+#include "economy/save/ArchiveCheck.h"
+
+#include "config/Members.h"
+#include "economy/save/Archive.h"
+
+namespace tess {
+namespace {
+
+/// Walks a graph of records and remembers the first member that the game could not do with.
+class Inspection {
+public:
+    std::optional<std::string> missing;
+
+    template <class T>
+    void inspect(std::string_view, const T&) {}
+
+    template <class T>
+    void inspect(std::string_view name, const std::vector<T>& list) {
+        for (const T& element : list)
+            inspect(name, element);
+    }
+
+    template <class K, class V>
+    void inspect(std::string_view name, const Dictionary<K, V>& dictionary) {
+        for (const auto& entry : dictionary)
+            inspect(name, entry.second);
+    }
+
+    template <class T>
+    void inspect(std::string_view name, const Shared<T>& record) {
+        if (record)
+            inspectRecord(*record);
+        else
+            require(name == "curFirstUserLandInfo" || name == "curUserTB_LandInfo", name);
+    }
+
+    template <class T>
+    void inspectRecord(const T& record) {
+        forEachMember(record, [this](std::string_view name, const auto& member) { this->inspect(name, member); });
+        if (!missing)
+            applyRules(record);
+    }
+
+private:
+    void require(bool holds, std::string_view what) {
+        if (!holds && !missing)
+            missing = what;
+    }
+
+    void requirePairs(std::initializer_list<std::size_t> sizes, std::string_view what) {
+        require(std::min(sizes) >= 2, what);
+    }
+
+    // What the rules of the game take for granted, beyond records being there.
+    template <class T>
+    void applyRules(const T&) {}
+
+    void applyRules(const Archive& archive) {
+        for (const SkillType skill : {SkillType::Skill1, SkillType::Skill2, SkillType::Skill3}) {
+            const auto isThatSkill = [skill](const auto& owned) { return owned->curSkillInfo->id == static_cast<int>(skill); };
+            require(std::ranges::any_of(archive.curUSerSkillInfoLst, isThatSkill), "one of the three skills");
+        }
+        require(!archive.curUserProsperityInfoLst.empty(), "the prosperity stages");
+        require(!archive.curUserOrnamentGroupInfoLst.empty(), "the ornament groups");
+    }
+
+    void applyRules(const UserTreasureBoxInfo& box) {
+        require(box.state == TreasureBoxState::None || box.curUserTB_LandInfo, "the treasure box's land");
+    }
+
+    void applyRules(const OrnamentGroupInfo& row) {
+        requirePairs({row.upgrade_EarningLst.size(), row.upgrade_DiamondLst.size(), row.upgrade_MutLst.size(), row.upgrade_PriceMutLst.size()}, "a group's level values");
+    }
+
+    void applyRules(const UserSkillInfo& skill) { require(skill.lv >= 1, "a skill's level"); }
+    void applyRules(const UserWaterInfo& water) { require(water.waterLv >= 1, "the water level"); }
+    void applyRules(const UserOrnamentGroupInfo& group) { require(group.lv >= 1, "a group's level"); }
+    void applyRules(const LandInfo& row) { requirePairs({row.baseNum.size()}, "a land's price"); }
+    void applyRules(const OrnamentInfo& row) { requirePairs({row.buyBaseValue.size()}, "an ornament's price"); }
+    void applyRules(const TaskInfo& row) { requirePairs({row.taskConditionLst.size()}, "a task's condition"); }
+    void applyRules(const ProsperityInfo& row) { requirePairs({row.rewardID_Count.size()}, "a stage's reward"); }
+};
+
+} // namespace
+
+std::optional<std::string> findMissingRecord(const Archive& archive) {
+    // Nothing is taken from the archive of a player who has never played.
+    if (archive.loginNum == 1)
+        return std::nullopt;
+    Inspection inspection;
+    inspection.inspectRecord(archive);
+    return inspection.missing;
+}
+
+} // namespace tess
