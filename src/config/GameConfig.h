@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Platform.h"
+
 #include <string_view>
 
 namespace tess {
@@ -17,7 +19,7 @@ inline constexpr std::string_view GameName = "Tessavine";
 // Sent with the directory query, the registration and the login.
 inline constexpr std::string_view UserOrigin = "Harnlow1";
 inline constexpr int GameType = 1;
-inline constexpr std::string_view GameVersion = "1.0.0";
+inline constexpr std::string_view GameVersion = kAppVersion;
 
 } // namespace GameConfig
 
