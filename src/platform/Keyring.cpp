@@ -11,7 +11,8 @@ namespace tess::Keyring {
 namespace {
 
 constexpr const char* kNameAttribute = "name";
-const SecretSchema kSchema{"org.tessavine.Secret", SECRET_SCHEMA_NONE, {{kNameAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+const SecretSchema kSchema{
+    "org.tessavine.Secret", SECRET_SCHEMA_NONE, {{kNameAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
 /// The outcome of one call to the keyring.
 class Outcome {
@@ -35,7 +36,8 @@ private:
 std::string loadFromKeyring(const std::string& name) {
     Outcome outcome;
     const std::unique_ptr<gchar, void (*)(gchar*)> secret(
-        secret_password_lookup_sync(&kSchema, nullptr, outcome.slot(), kNameAttribute, name.c_str(), nullptr), secret_password_free);
+        secret_password_lookup_sync(&kSchema, nullptr, outcome.slot(), kNameAttribute, name.c_str(), nullptr),
+        secret_password_free);
     return secret ? secret.get() : "";
 }
 
@@ -45,7 +47,8 @@ bool storeInKeyring(const std::string& name, const std::string& secret) {
     if (secret.empty())
         secret_password_clear_sync(&kSchema, nullptr, outcome.slot(), kNameAttribute, name.c_str(), nullptr);
     else
-        secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr, outcome.slot(), kNameAttribute, name.c_str(), nullptr);
+        secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr,
+                                   outcome.slot(), kNameAttribute, name.c_str(), nullptr);
     return outcome.succeeded();
 }
 

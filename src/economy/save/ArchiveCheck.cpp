@@ -57,7 +57,9 @@ private:
 
     void applyRules(const Archive& archive) {
         for (const SkillType skill : {SkillType::Skill1, SkillType::Skill2, SkillType::Skill3}) {
-            const auto isThatSkill = [skill](const auto& owned) { return owned->curSkillInfo->id == static_cast<int>(skill); };
+            const auto isThatSkill = [skill](const auto& owned) {
+                return owned->curSkillInfo->id == static_cast<int>(skill);
+            };
             require(std::ranges::any_of(archive.curUSerSkillInfoLst, isThatSkill), "one of the three skills");
         }
         require(!archive.curUserProsperityInfoLst.empty(), "the prosperity stages");
@@ -69,7 +71,9 @@ private:
     }
 
     void applyRules(const OrnamentGroupInfo& row) {
-        requirePairs({row.upgrade_EarningLst.size(), row.upgrade_DiamondLst.size(), row.upgrade_MutLst.size(), row.upgrade_PriceMutLst.size()}, "a group's level values");
+        requirePairs({row.upgrade_EarningLst.size(), row.upgrade_DiamondLst.size(), row.upgrade_MutLst.size(),
+                      row.upgrade_PriceMutLst.size()},
+                     "a group's level values");
     }
 
     void applyRules(const UserSkillInfo& skill) { require(skill.lv >= 1, "a skill's level"); }

@@ -35,7 +35,8 @@ std::optional<Path> unusedNameBeside(const Path& file) {
 TESS_COMPONENT(ArchiveMgr);
 
 void ArchiveMgr::describe(Attributes& attributes) {
-    ATTRS
+    attributes.add("clearSave", &ArchiveMgr::clearSave);
+    attributes.add("isTest", &ArchiveMgr::isTest);
 }
 
 void ArchiveMgr::Init() {
@@ -121,9 +122,13 @@ void ArchiveMgr::moveFileAside() {
     const std::optional<Path> aside = unusedNameBeside(path());
     mayWrite = aside && platform().files().rename(path(), *aside);
     if (mayWrite)
-        platform().notify(fmt::format("Your saved game could not be read, so a new game has started. The old file is kept as {}.", aside->string()));
+        platform().notify(
+            fmt::format("Your saved game could not be read, so a new game has started. The old file is kept as {}.",
+                        aside->string()));
     else
-        platform().notify(fmt::format("Your saved game, {}, could be neither read nor moved. A new game has started, and will not be saved.", path().string()));
+        platform().notify(fmt::format(
+            "Your saved game, {}, could be neither read nor moved. A new game has started, and will not be saved.",
+            path().string()));
 }
 
 void ArchiveMgr::offerOfflineEarnings() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "economy/save/ObjectGraph.h"
-#include "engine/assets/Assets.h"
 #include "framework/storage/FileHelper.h"
 #include "platform/Log.h"
 
@@ -21,7 +20,7 @@ bool Save(const T& t, const std::string& path) {
 template <Record T>
 Shared<T> Load(const std::string& path, bool isResPath) {
     log::info("[NormalSerializaed] Load<{}> {}{}", T::kRecordName, path, extension);
-    const std::optional<std::string> bytes = readFileOrAsset({path, extension}, isResPath);
+    const std::optional<std::string> bytes = FileHelper::readFileOrAsset({path, extension}, isResPath);
     try {
         return bytes ? nrbf::deserialize<T>(*bytes) : nullptr;
     } catch (const nrbf::FormatError& error) {

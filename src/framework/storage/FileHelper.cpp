@@ -1,5 +1,6 @@
 #include "framework/storage/FileHelper.h"
 
+#include "engine/assets/Assets.h"
 #include "platform/Platform.h"
 
 namespace tess::FileHelper {
@@ -35,6 +36,12 @@ bool WriteFile(std::string_view data, const FilePath& path) {
 
 std::optional<std::string> ReadFile(const FilePath& path) {
     return files().read(path.text);
+}
+
+std::optional<std::string> readFileOrAsset(const FilePath& path, bool isResPath) {
+    if (!isResPath)
+        return ReadFile(path);
+    return assets().exists(path.text) ? std::optional(assets().read(path.text)) : std::nullopt;
 }
 
 bool CopyDataToFile(const std::optional<std::string>& data, const FilePath& dest) {

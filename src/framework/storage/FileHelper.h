@@ -28,6 +28,8 @@ bool CreateFile(const FilePath& path);
 bool WriteFile(std::string_view data, const FilePath& path);
 
 std::optional<std::string> ReadFile(const FilePath& path);
+/// The same, or with `isResPath` the packaged asset of that path.
+std::optional<std::string> readFileOrAsset(const FilePath& path, bool isResPath);
 
 /// Without data, or without a source, nothing is made.
 bool CopyDataToFile(const std::optional<std::string>& data, const FilePath& dest);

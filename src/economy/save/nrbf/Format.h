@@ -33,7 +33,16 @@ enum class RecordType : std::uint8_t {
     StringArray = 17,
 };
 
-enum class BinaryType : std::uint8_t { Primitive, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
+enum class BinaryType : std::uint8_t {
+    Primitive,
+    String,
+    Object,
+    SystemClass,
+    Class,
+    ObjectArray,
+    StringArray,
+    PrimitiveArray
+};
 
 enum class Primitive : std::uint8_t {
     None = 0,

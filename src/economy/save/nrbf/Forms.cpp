@@ -46,7 +46,8 @@ BigInt Form<BigInt>::read(Reader& in, const Value& value) {
     for (const Value& word : in.array(bits))
         words.push_back(static_cast<Word>(Reader::primitive(word, Primitive::UInt32)));
     BigInt magnitude;
-    mpz_import(magnitude.get_mpz_t(), words.size(), kLeastSignificantFirst, sizeof(Word), kNativeEndian, 0, words.data());
+    mpz_import(magnitude.get_mpz_t(), words.size(), kLeastSignificantFirst, sizeof(Word), kNativeEndian, 0,
+               words.data());
     return magnitude * sign;
 }
 

@@ -33,7 +33,9 @@ template <class T, class Bits, Primitive Kind>
 struct PrimitiveForm {
     static Type type() { return primitiveType(Kind); }
     static void write(Writer& out, T value) { out.primitive(Kind, std::bit_cast<Bits>(value)); }
-    static T read(Reader&, const Value& value) { return std::bit_cast<T>(static_cast<Bits>(Reader::primitive(value, Kind))); }
+    static T read(Reader&, const Value& value) {
+        return std::bit_cast<T>(static_cast<Bits>(Reader::primitive(value, Kind)));
+    }
 };
 
 // clang-format off
@@ -48,7 +50,9 @@ template <>
 struct Form<std::string> {
     static Type type() { return stringType(); }
     static void write(Writer& out, const std::string& text) { out.string(text); }
-    static std::string read(Reader& in, const Value& value) { return value.isNull() ? "" : std::string(in.string(value)); }
+    static std::string read(Reader& in, const Value& value) {
+        return value.isNull() ? "" : std::string(in.string(value));
+    }
 };
 
 template <>
@@ -87,7 +91,9 @@ struct Form<T> {
         static const Layout layout = [] {
             Layout made{type(), {}};
             const T blank{};
-            forEachMember(blank, [&]<class M>(std::string_view name, const M&) { made.members.push_back({name, Form<M>::type()}); });
+            forEachMember(blank, [&]<class M>(std::string_view name, const M&) {
+                made.members.push_back({name, Form<M>::type()});
+            });
             return made;
         }();
         return layout;
@@ -108,7 +114,9 @@ struct Form<T> {
 
     static void readMembers(Reader& in, const Object& object, T& record) {
         std::size_t index = 0;
-        forEachMember(record, [&]<class M>(std::string_view name, M& member) { member = nrbf::read<M>(in, object.member(name, index++)); });
+        forEachMember(record, [&]<class M>(std::string_view name, M& member) {
+            member = nrbf::read<M>(in, object.member(name, index++));
+        });
     }
     static T read(Reader& in, const Value& value) {
         T record{};

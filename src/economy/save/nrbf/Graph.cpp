@@ -84,11 +84,11 @@ private:
         return layout;
     }
 
-    const Layout& readKnownLayout() {
-        return *graph.resolve(referenceTo(readWord()), Object::Kind::Instance).layout;
-    }
+    const Layout& readKnownLayout() { return *graph.resolve(referenceTo(readWord()), Object::Kind::Instance).layout; }
 
-    Value readPrimitive(Primitive primitive) { return {Value::Kind::Primitive, primitive, in.number(sizeOf(primitive))}; }
+    Value readPrimitive(Primitive primitive) {
+        return {Value::Kind::Primitive, primitive, in.number(sizeOf(primitive))};
+    }
 
     /// Reads `count` values into an object; `typeAt` gives the declared type of each.
     template <class TypeAt>
@@ -119,7 +119,8 @@ private:
     void readInstance(Object& object, const Layout& layout, int depth) {
         object.kind = Object::Kind::Instance;
         object.layout = &layout;
-        readValues(object, layout.members.size(), depth, [&](std::size_t index) -> const Type& { return layout.members[index].type; });
+        readValues(object, layout.members.size(), depth,
+                   [&](std::size_t index) -> const Type& { return layout.members[index].type; });
     }
 
     void readArray(Object& object, RecordType record, int depth) {

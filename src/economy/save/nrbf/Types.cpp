@@ -8,7 +8,8 @@ namespace {
 constexpr std::string_view kGameLibrary = "Tessavine, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 constexpr std::string_view kCoreLibrary = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 constexpr std::string_view kSystemLibrary = "System, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
-constexpr std::string_view kNumericsLibrary = "System.Numerics, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr std::string_view kNumericsLibrary =
+    "System.Numerics, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
 std::string_view nameOf(Primitive primitive) {
     switch (primitive) {
@@ -21,7 +22,8 @@ std::string_view nameOf(Primitive primitive) {
     }
 }
 
-Type genericType(std::string_view name, std::initializer_list<Type> arguments, std::string_view library = kCoreLibrary) {
+Type genericType(std::string_view name, std::initializer_list<Type> arguments,
+                 std::string_view library = kCoreLibrary) {
     std::string list;
     for (const Type& argument : arguments)
         list += fmt::format("{}[{}, {}]", list.empty() ? "" : ",", argument.name, argument.library);
@@ -90,7 +92,9 @@ Layout comparerLayout(const Type& key) {
 
 Layout dictionaryLayout(const Type& key, const Type& value) {
     return {genericType("Dictionary", {key, value}),
-            {int32Member("Version"), {"Comparer", comparerLayout(key).type}, int32Member("HashSize"),
+            {int32Member("Version"),
+             {"Comparer", comparerLayout(key).type},
+             int32Member("HashSize"),
              {"KeyValuePairs", arrayType(pairLayout(key, value).type)}}};
 }
 

@@ -25,9 +25,9 @@ void Writer::primitive(Primitive type, std::uint64_t bits) {
     putNumber(bits, sizeOf(type));
 }
 
-void Writer::string(std::string_view text) {
+void Writer::string(std::string_view text, std::int32_t id) {
     put(RecordType::String);
-    put(++lastId);
+    put(id);
     putString(text);
 }
 

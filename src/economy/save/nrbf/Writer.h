@@ -19,7 +19,8 @@ public:
     std::string write(const Body& root);
 
     void primitive(Primitive type, std::uint64_t bits);
-    void string(std::string_view text);
+    void string(std::string_view text) { string(text, ++lastId); }
+    void string(std::string_view text, std::int32_t id);
     void null();
     /// A reference to a new object.
     void reference(Body body);
