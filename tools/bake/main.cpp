@@ -1,3 +1,4 @@
+#include "bake/models/ModelBaker.h"
 #include "bake/shell/Bakery.h"
 #include "bake/sounds/SoundJobs.h"
 #include "bake/sprites/SpriteJobs.h"
@@ -11,7 +12,8 @@ namespace {
 using namespace tess;
 
 int bakeAll(const BakeFolders& folders) {
-    const std::vector<Baker> bakers{{"sounds", soundJobs}, {"sprites", spriteJobs}, {"water", waterJobs}};
+    const std::vector<Baker> bakers{
+        {"models", modelJobs}, {"sounds", soundJobs}, {"sprites", spriteJobs}, {"water", waterJobs}};
     const BakeReport report = bake(bakers, folders);
     for (const std::string& error : report.errors)
         fmt::print(stderr, "{}\n", error);
@@ -27,8 +29,13 @@ int main(int argc, char** argv) try {
     app.add_option("--root", folders.root, "The project's folder");
     app.add_option("--assets", folders.assets, "Where the assets go");
     app.add_option("--ledger", folders.ledger, "Where to remember what has been baked");
+    std::vector<std::filesystem::path> preview;
+    app.add_option("--preview", preview, "Instead of baking, draw a recipe file into a PNG")->expected(2);
     CLI11_PARSE(app, argc, argv);
-    return bakeAll(folders);
+    if (preview.empty())
+        return bakeAll(folders);
+    previewRecipe(folders.root / "content", preview[0], preview[1]);
+    return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
