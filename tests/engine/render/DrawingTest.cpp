@@ -73,7 +73,7 @@ TEST_F(Drawing, AMergedRendererCanStillMoveChangeAndGo) {
     destroyed.node().destroyNow();
     EXPECT_EQ(seenAt({1, 0, 5}), kRed);
     EXPECT_EQ(seenAt({1, -2, 5}), kGreen);
-    for (const Vec3 vacated : {Vec3(1, 2, 5), Vec3(3, 2, 5), Vec3(3, -2, 5)})
+    for (const Vec3& vacated : {Vec3(1, 2, 5), Vec3(3, 2, 5), Vec3(3, -2, 5)})
         EXPECT_EQ(seenAt(vacated), kNothing);
     EXPECT_EQ(drawn().drawCalls, 3);
 
@@ -110,7 +110,7 @@ TEST_F(Drawing, CullsAndSimplifiesOneByOneMergedOrNot) {
     const int nearTriangles = static_cast<int>(ball->data().indices.size() / 3);
     for (const char* material : {"Material/Reef", "Material/Fish"}) {
         Node& group = Node::create("Group");
-        for (const Vec3 position : {Vec3(1, 0, 4), Vec3(2, 0, 4), Vec3(1, 0, 15), Vec3(14, 0, 2)}) {
+        for (const Vec3& position : {Vec3(1, 0, 4), Vec3(2, 0, 4), Vec3(1, 0, 15), Vec3(14, 0, 2)}) {
             MeshRenderer& renderer = put(position, Material::load(material));
             renderer.setMesh(ball);
             renderer.node().setParent(&group);

@@ -63,8 +63,8 @@ TEST(ParticleEmitter, PlaysOnceEachTimeItIsShown) {
 TEST(RenderSystem, RunsWithoutAContext) {
     const TestWorld game;
     Node::create("Camera").add<Camera>();
-    for (const char* path : {"Prefabs/Environment/Water", "Prefabs/Effect/Effects_DecorationAppears",
-                             "Effect/Effects_FishPlay"})
+    for (const char* path :
+         {"Prefabs/Environment/Water", "Prefabs/Effect/Effects_DecorationAppears", "Effect/Effects_FishPlay"})
         EXPECT_TRUE(instantiate(path)) << path;
     EXPECT_EQ(renderSystem().capture().size(), platform().screenSize());
     EXPECT_TRUE(log::problems().empty());
