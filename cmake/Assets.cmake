@@ -30,3 +30,13 @@ file(GLOB_RECURSE resources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/reso
 tess_asset_step(resources
     COMMAND ${CMAKE_COMMAND} -E copy_directory content/resources ${TESS_ASSETS}
     DEPENDS ${resources})
+
+# The fonts are those of the system's packages.
+find_file(TESS_LATIN_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
+find_file(TESS_CHINESE_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED)
+tess_asset_step(latin_font
+    COMMAND install -D -m 644 ${TESS_LATIN_FONT} ${TESS_ASSETS}/Fonts/Latin.ttf
+    DEPENDS ${TESS_LATIN_FONT})
+tess_asset_step(chinese_font
+    COMMAND install -D -m 644 ${TESS_CHINESE_FONT} ${TESS_ASSETS}/Fonts/Chinese.ttc
+    DEPENDS ${TESS_CHINESE_FONT})

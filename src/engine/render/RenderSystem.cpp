@@ -103,6 +103,7 @@ void RenderSystem::drawCamera(Camera& camera) {
     tools_->batches.collect(queue);
     queue.draw(graphics);
 
+    onSceneDrawn(graphics);
     camera.onOverlay(graphics);
     Graphics::liftClip();
     camera.onRendered(graphics);

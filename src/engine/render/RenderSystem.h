@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/FrameStats.h"
 
@@ -9,6 +10,7 @@
 namespace tess {
 
 class Camera;
+class Graphics;
 class Renderer;
 class StaticBatches;
 
@@ -34,6 +36,9 @@ public:
 
     /// How far the cameras are from what they look at. Shaders start their fog behind it.
     void setFocusDistance(float distance) { focusDistance_ = distance; }
+
+    /// In every camera, after its renderers and before its own overlay.
+    Signal<Graphics&> onSceneDrawn;
 
     // What follows is for cameras and renderers.
 
