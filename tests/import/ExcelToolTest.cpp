@@ -14,12 +14,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-// The workbook was written by another program, from the same cells as the folder.
+// Other programs wrote the workbooks, from the same cells as the folder: one with shared strings, one with inline ones.
 constexpr const char* kWorkbook = "fixtures/sheets.xlsx";
+constexpr const char* kInlineWorkbook = "fixtures/sheets-inline.xlsx";
 constexpr const char* kFolder = "fixtures/sheets";
 
 TEST(ExcelTool, AWorkbookImportsLikeItsCsvSheets) {
-    EXPECT_EQ(ExcelTool::createTables(kWorkbook).toJson(), ExcelTool::createTables(kFolder).toJson());
+    for (const char* workbook : {kWorkbook, kInlineWorkbook})
+        EXPECT_EQ(ExcelTool::createTables(workbook).toJson(), ExcelTool::createTables(kFolder).toJson());
     EXPECT_EQ(ExcelTool::ReadExcel(kWorkbook).back().at(2).text, "after the gap");
 }
 
