@@ -47,8 +47,9 @@ std::string stepTo(const Node& node) {
     return index == 0 ? node.name() : fmt::format("{}[{}]", node.name(), index);
 }
 
-bool isView(const Node&) {
-    return false;
+/// A view or an overlay: whatever stands directly on one of the UI's layers.
+bool isView(const Node& node) {
+    return node.parent() && node.parent()->name().starts_with("UILT_");
 }
 
 } // namespace
