@@ -5,10 +5,13 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <glm/common.hpp>
+#include <link.h>
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace tess {
 namespace {
@@ -25,6 +28,20 @@ std::string_view rendererName() {
 bool fellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// SDL unloads the graphics driver with the last window. The next window would have to load it again, and the leak
+/// checker would take what the driver keeps for itself as lost.
+void keepLibrariesLoaded() {
+    std::vector<const char*> names;
+    ::dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<decltype(names)*>(list)->push_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const char* name : names)
+        ::dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
 }
 
 } // namespace
@@ -64,6 +81,7 @@ Window::Window(const WindowOptions& options)
         throw StartupError(
             fmt::format("Tessavine needs OpenGL ES 3.0, which this machine does not offer: {}.", SDL_GetError()));
     log::info("Drawing with {} on {}", rendererName(), SDL_GetCurrentVideoDriver());
+    keepLibrariesLoaded();
     if (options.offscreen)
         return;
     const glm::ivec2 smallest = glm::min(kSmallestSize, options.size);
