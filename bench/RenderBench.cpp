@@ -1,4 +1,3 @@
-#include "../tests/support/TestWorld.h"
 #include "Allocations.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "platform/Random.h"
 #include "platform/Window.h"
+#include "support/TestWorld.h"
 
 #include <benchmark/benchmark.h>
 

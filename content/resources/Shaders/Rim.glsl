@@ -20,6 +20,6 @@ out vec4 pixel;
 
 void main() {
     float wave = smoothstep(.2, 1., sin(glow.y));
-    pixel = vec4(_Color.rgb * (.06 + glow.x * .3 + wave * (.4 + glow.x * .2)) * glow.z, 0);
+    pixel = _Color * (.05 + glow.x * .3 + wave * (.45 + glow.x * .2)) * glow.z;
 }
 #endif

@@ -39,7 +39,7 @@ void RenderQueue::add(const Kind& kind, const Instance& instance, float distance
 void RenderQueue::sort() {
     for (Item& item : items_)
         item.distance = kinds_[item.kind].material->state.needsSorting() ? -item.distance : nearestOfKind_[item.kind];
-    std::sort(items_.begin(), items_.end());
+    std::ranges::sort(items_, {}, &Item::order);
     sortedInstances_.clear();
     for (const Item& item : items_)
         sortedInstances_.push_back(instances_[item.instance]);

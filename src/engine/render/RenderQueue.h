@@ -2,6 +2,8 @@
 
 #include "engine/render/Graphics.h"
 
+#include <tuple>
+
 namespace tess {
 
 /// What one camera draws in one frame. Renderers add to it in any order; it draws queue by queue, solid things front
@@ -30,14 +32,14 @@ private:
         bool operator==(const Kind&) const = default;
     };
 
-    /// Sorted by members in order. None is an address, so that every run draws in the same order.
+    /// Nothing in the order is an address, so that every run draws in the same order.
     struct Item {
         int queue;
         float distance;
         std::size_t kind;
         std::size_t instance;
 
-        auto operator<=>(const Item&) const = default;
+        auto order() const { return std::tuple(queue, distance, kind, instance); }
     };
 
     void add(const Kind& kind, const Instance& instance, float distance);
