@@ -1,6 +1,7 @@
 #include "framework/GameMgr.h"
 
 #include "config/GameConfig.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "framework/SceneLoadMgr.h"
 #include "framework/events/EventManager.h"
@@ -53,6 +54,13 @@ Vec3 positionOf(Place place) {
     return {place.x, 0, place.z};
 }
 
+Camera& cameraNamed(std::string_view name, Handle<Camera>& cached) {
+    if (!cached)
+        if (const Node* node = world().find(name))
+            cached = node->get<Camera>();
+    return *cached;
+}
+
 } // namespace
 
 TESS_COMPONENT(GameMgr);
@@ -89,6 +97,14 @@ float GameMgr::ClickScreenFingerTime() const {
         if (followed >= wait.fromCount)
             return wait.seconds;
     return kFirstHintWait;
+}
+
+Camera& GameMgr::CameraUI() {
+    return cameraNamed("UICamera", cameraUI);
+}
+
+Camera& GameMgr::Camera3D() {
+    return cameraNamed("3DCamera", camera3D);
 }
 
 float GameMgr::cam_horizonSpeed() {

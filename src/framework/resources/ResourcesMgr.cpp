@@ -1,7 +1,9 @@
 #include "framework/resources/ResourcesMgr.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Mixer.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Sprite.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
@@ -32,6 +34,17 @@ bool ResourcesMgr::Init() {
         platform().fail(fmt::format("The game's tables ({}) cannot be read: {}", kAssetFile, error.what()));
         return false;
     }
+}
+
+SpritePtr ResourcesMgr::loadSprite(std::string_view path) {
+    return Sprite::load(path);
+}
+
+std::shared_ptr<const AudioClip> ResourcesMgr::getAudio(std::string_view audioName) {
+    auto clip = AudioClip::load(joined("Sounds/", audioName));
+    if (!clip)
+        log::problem("找不到对应的音频！ {}", audioName);
+    return clip;
 }
 
 Node* ResourcesMgr::getUI(std::string_view prefabName, Node* parent, bool worldPositionStays) {

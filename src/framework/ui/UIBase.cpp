@@ -1,5 +1,10 @@
 #include "framework/ui/UIBase.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "framework/sound/AudioMgr.h"
+#include "framework/ui/UIListener.h"
+
 namespace tess {
 
 void UIBase::CheckInit() {
@@ -40,6 +45,59 @@ void UIBase::followLanguage() {
         return;
     preLanguageId = LanguageMgr::getInst().languageId;
     updateLanguage();
+}
+
+void UIBase::playClickSound() {
+    AudioMgr::getInst().PlayEffect(Sound::kClickUI);
+}
+
+UIBase::Action UIBase::withClickSound(Action action) {
+    return [action = std::move(action)] {
+        playClickSound();
+        action();
+    };
+}
+
+Button& UIBase::connectButton(std::string_view path, Action action) {
+    auto& button = child<Button>(path);
+    button.onClick.disconnect(*this);
+    button.onClick.connect(*this, std::move(action));
+    return button;
+}
+
+Toggle& UIBase::connectToggle(std::string_view path, std::function<void(bool)> action) {
+    auto& toggle = child<Toggle>(path);
+    toggle.onValueChanged.disconnect(*this);
+    toggle.onValueChanged.connect(*this, std::move(action));
+    return toggle;
+}
+
+void UIBase::OnClickDown(Node& go, PointerAction cb) {
+    go.getOrAdd<UIListener>().onClickDown = std::move(cb);
+}
+
+void UIBase::OnClickUp(Node& go, PointerAction cb) {
+    go.getOrAdd<UIListener>().onClickUp = std::move(cb);
+}
+
+void UIBase::OnClickDrag(Node& go, PointerAction cb) {
+    go.getOrAdd<UIListener>().onClickDrag = std::move(cb);
+}
+
+void UIBase::OnClick(Node& go, PointerAction cb) {
+    go.getOrAdd<UIListener>().onClick = std::move(cb);
+}
+
+void UIBase::OnClickExit(Node& go, PointerAction cb) {
+    go.getOrAdd<UIListener>().onClickExit = std::move(cb);
+}
+
+void UIBase::RegisterContinueClick(Node& go, PointerAction cb, float minTimer, float delayTimeDuration) {
+    go.getOrAdd<UIListener>().RegisterContinueEvent(std::move(cb), minTimer, delayTimeDuration);
+}
+
+void UIBase::StopRegisterContinueClick(Node& go) {
+    go.getOrAdd<UIListener>().StopRegisterContinueEvent();
 }
 
 } // namespace tess

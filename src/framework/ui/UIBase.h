@@ -81,7 +81,8 @@ protected:
         EventManager::getInst().StartListening(event, this, bound(std::move(handler)));
     }
 
-    /// A click on the button at a child path plays the click sound and runs the handler.
+    /// A click on the button at a child path plays the click sound and runs the handler, in place of any that this
+    /// component bound to it before. The path "." is its own node.
     template <class Handler>
     Button& bindButton(std::string_view path, Handler handler) {
         return connectButton(path, withClickSound(bound(std::move(handler))));

@@ -1,7 +1,11 @@
 #include "framework/ui/UIViewMgr.h"
 
 #include "engine/core/Guarded.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
 #include "framework/resources/ResourcesMgr.h"
+#include "framework/ui/CheckTipsView.h"
+#include "framework/ui/TipsView.h"
 #include "framework/ui/ViewBase.h"
 #include "platform/Log.h"
 
@@ -135,6 +139,20 @@ void UIViewMgr::ReleaseAllUI() {
             overlay->destroy();
 }
 
+Node* UIViewMgr::openTipsView(const std::string& str, int style) {
+    Node* root = OpenUI(ViewName::TipsView);
+    if (root)
+        root->require<TipsView>().Init(str, style);
+    return root;
+}
+
+Node* UIViewMgr::openCheckTipsView(const CheckTipsView_Open& info) {
+    Node* root = OpenUI(ViewName::CheckTipsView);
+    if (root)
+        root->require<CheckTipsView>().Init(info);
+    return root;
+}
+
 IRewardFlyView& UIViewMgr::openRewardFlyView(const RewardFlyView_Open& info) {
     const Node* root = OpenUI(ViewName::RewardFlyView);
     IRewardFlyView& flight = root ? root->require<IRewardFlyView>() : noFlight;
@@ -187,6 +205,17 @@ Node* UIViewMgr::getUILayerTr(UILayerType uILayersType) const {
     if (!layer)
         log::info(">>>>>>>>>>>>>>>>> 未获取到层级：{}", layerName(uILayersType));
     return layer;
+}
+
+void UIViewMgr::test_Btn() {
+    index = 1 - index;
+    node().getOrAdd<CanvasGroup>().setAlpha(static_cast<float>(index));
+}
+
+void UIViewMgr::testSliderChange(float value) {
+    if (const Node* slider = node().find("Slider"))
+        slider->require<Slider>().setValue(value);
+    node().getOrAdd<CanvasGroup>().setAlpha(value);
 }
 
 } // namespace tess

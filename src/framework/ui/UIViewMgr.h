@@ -55,8 +55,8 @@ public:
     void ReleaseAllUI();
 
     /// A toast for one second. Style 2 is the one that warns.
-    Node* openTipsView(const std::string& str, int index = 1);
-    Node* openCheckTipsView(CheckTipsView_Open info);
+    Node* openTipsView(const std::string& str, int style = 1);
+    Node* openCheckTipsView(const CheckTipsView_Open& info);
     /// Start flights on the answer at once. If the overlay cannot be made, they show and credit nothing.
     IRewardFlyView& openRewardFlyView(const RewardFlyView_Open& info);
 
