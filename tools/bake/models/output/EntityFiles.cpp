@@ -36,13 +36,6 @@ std::string cellMap(const GridCells& cells, float height) {
         height, span.x, span.y, cellNodes("Node", "Cell", cells));
 }
 
-/// The renderer picks a level by size on screen. This evens that out, so that a land and all that stands on it change
-/// at about the same distance, which is what keeps a full tank within its triangles.
-float detailOf(const Piece& piece) {
-    constexpr float kUsualDiagonal = 1.6f;
-    return std::min(kUsualDiagonal / glm::length(piece.near.bounds().size()), 1.f);
-}
-
 /// The far level pressed flat on top, so that a tuft on the rim does not catch the taps meant for ornaments.
 Sculpture colliderOf(const Piece& land) {
     Sculpture collider = land.far;
@@ -60,13 +53,12 @@ void writeLandTemplate(const Piece& land, BakeOutput& output) {
     output.write(fmt::format("Prefabs/FT_Land/Land_{}.xml", land.id),
                  fmt::format(R"(<LandEntity name="Land_{}">
   <Import file="Styles/Entities"/>
-  <LandModel name="Mode" model="{}" detail="{:.2f}"/>
+  <LandModel name="Mode" model="{}"/>
   <LandCorners name="FishWalls" reach="{:.2f}"/>
   <LandShade name="Shadow" scale="{:.2f}"/>
 {}</LandEntity>
 )",
-                             land.id, land.path, detailOf(land), reach, reach * 1.5f,
-                             cellMap(land.cells, -kCellDepth)));
+                             land.id, land.path, reach, reach * 1.5f, cellMap(land.cells, -kCellDepth)));
 }
 
 void writeOrnamentTemplate(const Piece& ornament, BakeOutput& output) {
@@ -76,13 +68,13 @@ void writeOrnamentTemplate(const Piece& ornament, BakeOutput& output) {
     output.write(fmt::format("Prefabs/FT_Ornament/{}/Or_Entity_{}.xml", kOrnamentTypes[type - 1], ornament.id),
                  fmt::format(R"(<OrnamentEntity name="Or_Entity_{}">
   <Import file="Styles/Entities"/>
-  <OrnamentModel name="Mode" model="{}" detail="{:.2f}"/>
+  <OrnamentModel name="Mode" model="{}"/>
   <OrnamentShade name="Shadow" scale="{:.2f} 1 {:.2f}"/>
   <Node name="Triggers">
 {}  </Node>
 {}</OrnamentEntity>
 )",
-                             ornament.id, ornament.path, detailOf(ornament), ornament.shadow.x, ornament.shadow.y,
+                             ornament.id, ornament.path, ornament.shadow.x, ornament.shadow.y,
                              cellNodes("FootprintCell", "Trigger", ornament.footprint), deck));
 }
 
