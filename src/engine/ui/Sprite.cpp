@@ -44,7 +44,8 @@ void Sprite::readDescription(const std::string& file) {
     const std::string text = assets().read(file);
     for (const std::string_view line : splitList(text, "\r\n")) {
         const std::string_view key = line.substr(0, line.find(' '));
-        const std::string_view values = line.substr(key.size(), line.find('#') - key.size());
+        const std::vector<std::string_view> rest = splitList(line.substr(key.size()), "#");
+        const std::string_view values = rest.empty() ? "" : rest.front();
         try {
             if (key == "density")
                 parseValue(values, density_);
