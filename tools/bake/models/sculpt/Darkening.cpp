@@ -13,6 +13,7 @@ constexpr int kRays = 32;
 /// In cells. Rays start clear of the surface they leave.
 constexpr float kClearance = 1.3f;
 constexpr int kReach = 12;
+constexpr float kInset = .6f;
 constexpr vec3 kShade{.6f, .5f, .76f};
 
 /// The cells of a coarse grid that the sculpture's surface passes through.
@@ -77,13 +78,28 @@ float blockage(const Occupancy& occupancy, vec3 start, vec3 direction, std::opti
     return 0;
 }
 
+/// A vertex stands for the surface around it, so it is tested some way into its triangles. Otherwise a column whose
+/// two ends are buried would be dark all over.
+std::vector<vec3> testPoints(const Sculpture& sculpture) {
+    std::vector<glm::vec4> sums(sculpture.vertices.size());
+    for (std::size_t i = 0; i < sculpture.indices.size(); ++i)
+        for (std::size_t corner = i - i % 3; corner < i - i % 3 + 3; ++corner)
+            sums[sculpture.indices[i]] += glm::vec4(sculpture.vertices[sculpture.indices[corner]].position, 1);
+    std::vector<vec3> points;
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        points.push_back(glm::mix(sculpture.vertices[i].position, vec3(sums[i]) / sums[i].w, kInset));
+    return points;
+}
+
 } // namespace
 
 void darken(Sculpture& sculpture, std::optional<float> floor) {
     const Occupancy occupancy(sculpture);
     const std::array<vec3, kRays> directions = rayDirections();
-    for (Sculpture::Vertex& vertex : sculpture.vertices) {
-        const vec3 start = vertex.position + vertex.normal * occupancy.cell() * kClearance;
+    const std::vector<vec3> points = testPoints(sculpture);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Sculpture::Vertex& vertex = sculpture.vertices[i];
+        const vec3 start = points[i] + vertex.normal * occupancy.cell() * kClearance;
         float hidden = 0;
         float total = 0;
         for (const vec3& direction : directions) {
