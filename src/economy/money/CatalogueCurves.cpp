@@ -28,7 +28,8 @@ struct OrnamentCurve {
 
     BigInt at(int groupIndex) const {
         const int k = std::clamp(groupIndex, 0, top());
-        const BigInt divisor = scale == Scale::HundredPerStep ? power(100, k + 1) : BigInt(scale == Scale::Ten ? 10 : 1);
+        const BigInt divisor =
+            scale == Scale::HundredPerStep ? power(100, k + 1) : BigInt(scale == Scale::Ten ? 10 : 1);
         return start * growth(stretches, 0, k) / divisor;
     }
 

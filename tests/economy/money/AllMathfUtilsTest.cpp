@@ -1,4 +1,5 @@
 #include "economy/money/AllMathfUtils.h"
+
 #include "economy/money/BigUnit.h"
 
 #include <gtest/gtest.h>

@@ -15,6 +15,11 @@ struct UserBuffInfo {
     std::int64_t offlineTime = 0;
     BigInt mutiply = 1;
 
+    UserBuffInfo() = default;
+    explicit UserBuffInfo(int id) : buffId(id) {}
+
+    std::int64_t durationTime() const { return endTime - startTime; }
+
     TESS_RECORD(UserBuffInfo, buffId, startTime, endTime, offlineTime, mutiply)
 };
 

@@ -26,6 +26,12 @@ struct UserFishInfo {
     BigInt priceValue;
     bool canBuy = false;
 
+    UserFishInfo() = default;
+    /// A fish obtained today.
+    UserFishInfo(Shared<FishInfo> info, UserFishType userFishType);
+
+    const FishInfo& row() const { return *curFishInfo; }
+
     TESS_RECORD(UserFishInfo, curFishInfo, createTime, curUserFishType, isPictrueDianFlag, lock_ornamentId,
                 lock_ornamentCount, lock_curOrnamentCount, lock_fishId, lock_fishCount, lock_curFishCount, priceValue,
                 canBuy)

@@ -23,6 +23,15 @@ struct UserLandInfo {
     std::string createTime; ///< "yyyy/MM/dd"
     BigInt curPrice;
 
+    UserLandInfo() = default;
+    /// A land obtained today, with a `uniqueID` that nothing in the save has.
+    UserLandInfo(Shared<LandInfo> landInfo, LandUserType landUserType);
+
+    const LandInfo& row() const { return *curLandInfo; }
+
+    /// The same land, `uniqueID` included, over a fresh copy of its row from the tables.
+    Shared<UserLandInfo> getCopyInfo() const;
+
     TESS_RECORD(UserLandInfo, curLandUserType, curLandInfo, uniqueID, position, eurAngle, lossySacle, createTime,
                 curPrice)
 };

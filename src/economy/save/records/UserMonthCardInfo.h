@@ -27,6 +27,23 @@ struct UserMonthCardInfo {
     std::optional<std::vector<float>> dailyDiamondIds;
     std::optional<std::vector<float>> dailyKnapsackIds;
 
+    bool IsBuyMonthCard() const { return isBuyMonthCard; }
+    bool IsTakeDailyReward() const { return isTakeDailyReward; }
+    void getDailyReward() { isTakeDailyReward = true; }
+    void resetDailyReward() { isTakeDailyReward = false; }
+
+    /// Runs the card for 30 days from now, whatever was left of it.
+    void startReleaseMonthCard();
+    /// Adds 30 days.
+    void continueReleaseMonthCard();
+    void stopReleaseMonthCard();
+
+    // The card's factors; each is 1 while there is no card.
+    BigInt CurClickEarningMutiply() const;
+    BigInt CurSecondEarningMutiply() const;
+    float CurSkillCDTimeMutiply() const { return isBuyMonthCard ? 1 - curSkillCDTimeMutiply : 1; }
+    float CurOfflineEarningMutiply() const { return isBuyMonthCard ? curOfflineEarningMutiply + 1 : 1; }
+
     TESS_RECORD(UserMonthCardInfo, price, startTime, endTime, isBuyMonthCard, diamondCount, autoClickDurationTime,
                 autoClickCount, curClickEarningMutiply, curSecondEarningMutiply, curSkillCDTimeMutiply,
                 curOfflineEarningMutiply, isTakeDailyReward, dailyDiamondIds, dailyKnapsackIds)

@@ -40,6 +40,50 @@ struct UserOrnamentGroupInfo {
     BigInt curNextSingleEarningX100;
     int maxLv = 800;
 
+    static constexpr int kLandSlot = 1;
+
+    UserOrnamentGroupInfo() = default;
+    explicit UserOrnamentGroupInfo(Shared<OrnamentGroupInfo> info);
+
+    int id() const { return curOrnamentGroupInfo->id; }
+
+    /// Bought slots, the land included.
+    int curOrnamentLandCount() const;
+    bool IsBuyAllOrnament() const { return curOrnamentLandCount() >= maxOrnamentLandCount; }
+    bool IsBuyCurOrnamentOrder(int orderIndex) const;
+    bool IsUnLockLand() const { return IsBuyCurOrnamentOrder(kLandSlot); }
+    /// Whether the land has been bought, so that ornaments can follow.
+    bool IsUnLockPreOrnament() const { return cacheLandUniqueId != -1; }
+    /// Whether the group before this one, if any, is complete.
+    bool IsUnLockPreGroup() const;
+    /// Worked out when first asked for, and kept.
+    const BigInt& UnLock_Price();
+
+    void AddLandUniqueId(std::int64_t uniqueID);
+    void AddOrnamentUniqueId(std::int64_t uniqueID, int orderIndex);
+    void RemoveOrnamentUniqueId(std::int64_t uniqueID, int orderIndex);
+    void AddCacheIdLst(int ornamentId) { cacheIdLst.push_back(ornamentId); }
+
+    /// Recomputes the level prices and the coins of a step. Follows every change of `lv`.
+    void updateCurSingleEarning();
+    /// The price of getting from the current level to a later one.
+    BigInt getUpgradeValue(int targetLv) const;
+    /// The price of that many more levels. Levels past the top count at the top's price.
+    BigInt getUpgradeLvValue(int upgradeLv) const { return getUpgradeValue(lv + upgradeLv); }
+
+    /// One second of piling up. Coins stop when their window is full, diamonds never.
+    void updateInfo();
+    void AddUpgradeEarning();
+    void AddUpgradeDiamond();
+    /// How full the coins' window is, 0 to 1.
+    float curEarningPercent() const;
+
+    // Seconds: the coins' window, a coin step, a diamond step.
+    int curMaxUpgradeEarningTime() const;
+    int curSingleUpgradeEarningTime() const;
+    int curSingelUpgradeDiamondTime() const;
+    int curSingleDiamond() const;
+
     TESS_RECORD(UserOrnamentGroupInfo, curOrnamentGroupInfo, curOrnamentGroupBuyDic, cacheOrnamentEditorIndexDic,
                 cacheIdLst, cacheLandUniqueId, cacheOrnamentUniqueId, maxOrnamentLandCount, isUnLock, isGetReward,
                 unLock_Price, lv, curEarning, curDiamond, curUpgradeVauleX1, curUpgradeVauleX10, curUpgradeVauleX100,

@@ -35,6 +35,15 @@ struct UserOrnamentInfo {
     BigInt priceValue;
     bool canBuy = false;
 
+    UserOrnamentInfo() = default;
+    /// An ornament obtained today, with a `uniqueID` that nothing in the save has.
+    UserOrnamentInfo(Shared<OrnamentInfo> ornamentInfo, OrnamentUserType ornamentUserType);
+
+    const OrnamentInfo& row() const { return *curOrnamentInfo; }
+
+    /// The same ornament, `uniqueID` included, over a fresh copy of its row from the tables.
+    Shared<UserOrnamentInfo> getCopyInfo() const;
+
     TESS_RECORD(UserOrnamentInfo, curOrnamentUserType, curOrnamentInfo, uniqueID, idleIndex, uniqueLandID,
                 localPosition, localEurAngle, lossySacle, createTime, lock_ornamentId, lock_ornamentCount,
                 lock_curOrnamentCount, lock_fishId, lock_fishCount, lock_curFishCount, lock_LandId, lock_curLandCount,

@@ -10,6 +10,9 @@ struct UserProsperityInfo {
     Shared<ProsperityInfo> curProsperityInfo;
     bool isGetReward = false;
 
+    UserProsperityInfo() = default;
+    explicit UserProsperityInfo(Shared<ProsperityInfo> info) : curProsperityInfo(std::move(info)) {}
+
     TESS_RECORD(UserProsperityInfo, curProsperityInfo, isGetReward)
 };
 

@@ -24,6 +24,11 @@ struct UserRedPointInfo {
     std::vector<int> RP_OrnamentPictureItemLst;
     SharedList<RedPointItemStruct> landRedPointLst;
 
+    /// Gives a dot to each land that has become affordable, and says whether any land has one.
+    bool updateLandRedPoint();
+    bool haveLandRedPoint(int id) const;
+    void closeLandRedPoint(int id);
+
     TESS_RECORD(UserRedPointInfo, RP_KnapsackItemLst, RP_FishPictureItemLst, RP_LandPictureItemLst,
                 RP_OrnamentPictureItemLst, landRedPointLst)
 };

@@ -13,6 +13,13 @@ struct UserTaskInfo {
     tess::TaskType TaskType = tess::TaskType::Null;
     bool isTakeLivness = false;
 
+    UserTaskInfo() = default;
+    explicit UserTaskInfo(Shared<TaskInfo> info);
+
+    /// Back to no progress and unclaimed.
+    void ResetTask();
+    bool isClaimable() const { return !isTakeLivness && curTaskConditionNum >= curMaxTaskConditionNum; }
+
     TESS_RECORD(UserTaskInfo, curTaskInfo, curTaskConditionNum, curMaxTaskConditionNum, TaskType, isTakeLivness)
 };
 

@@ -14,6 +14,10 @@ struct UserTaskRewardInfo {
     int curFinishValue = 0; ///< The points it needs.
     bool curIsTake = false;
 
+    UserTaskRewardInfo() = default;
+    UserTaskRewardInfo(Shared<ShopInfo> info, UserTaskRewardType type)
+        : curShopInfo(std::move(info)), curTaskRewardType(type), curFinishValue(curShopInfo->limitTime) {}
+
     TESS_RECORD(UserTaskRewardInfo, curShopInfo, curTaskRewardType, curFinishValue, curIsTake)
 };
 

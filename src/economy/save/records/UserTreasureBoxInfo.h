@@ -2,10 +2,12 @@
 
 #include "config/Dictionary.h"
 #include "config/Record.h"
+#include "economy/rewards/RewardInfo.h"
 #include "economy/save/records/UserLandInfo.h"
 #include "economy/save/records/UserOrnamentInfo.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tess {
@@ -37,6 +39,27 @@ struct UserTreasureBoxInfo {
     Shared<UserLandInfo> curUserTB_LandInfo; ///< The box's own land; none until it has arrived.
     SharedList<UserLandInfo> curUserLandInfoLst;
     SharedList<UserOrnamentInfo> curUserOrnamentInfoLst;
+
+    UserTreasureBoxInfo() = default;
+    /// Copies the reward tables from the tuning table.
+    explicit UserTreasureBoxInfo(TreasureBoxState state);
+
+    /// Makes the box's land and starts the first wait.
+    void IdleTreasureBoxLand();
+
+    /// Draws a reward slot, 0 to 3, by the slots' chances.
+    int getRandomRewardIndex() const;
+    // A slot's reward without and with an ad; none for a slot that the tables lack.
+    std::optional<RewardInfo> getRandomRewardInfo_Normal(int index) const;
+    std::optional<RewardInfo> getRandomRewardInfo_Ads(int index) const;
+
+    /// The next secondary reward, starting over after the last; zeros if there are none. The caller advances the index.
+    BoxRewardInfo getReward2Info();
+
+    bool RemoveOrnamentInfo(const Shared<UserOrnamentInfo>& info);
+
+    /// Of the lands and ornaments won; the box's own land does not count.
+    std::int64_t Prosperity() const;
 
     TESS_RECORD(UserTreasureBoxInfo, state, ratioLst, normal_KnpsacIDsDic, ads_KnpsacIDsDic, state_1_StayDuration,
                 state_2_StayDuration, state_1_EndTime, state_2_EndTime, curReward2Index, curBoxRewardInfoLst,
