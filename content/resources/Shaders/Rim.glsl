@@ -20,6 +20,6 @@ out vec4 pixel;
 
 void main() {
     float wave = smoothstep(.2, 1., sin(glow.y));
-    pixel = _Color * (.05 + glow.x * .3 + wave * (.45 + glow.x * .2)) * glow.z;
+    pixel = _Color * (.05 + glow.x * .3 + wave * (.3 + glow.x * .2)) * glow.z;
 }
 #endif

@@ -10,7 +10,7 @@ namespace tess {
 namespace {
 
 /// Below this share of half the screen's height, a mesh of radius 1 is drawn at its distant level.
-constexpr float kSmallOnScreen = 0.096f;
+constexpr float kSmallOnScreen = 0.12f;
 constexpr float kLongestPatience = 64;
 
 bool canMerge(const Material* material) {
@@ -109,8 +109,8 @@ void MeshRenderer::joinBatches() {
 }
 
 bool MeshRenderer::isNear(const CameraView& view) const {
-    // By the cube root, since a large mesh has more triangles at either level than a small one.
-    return view.sizeOnScreen({sphere_.center, std::cbrt(sphere_.radius)}) * detail >= kSmallOnScreen;
+    // Size counts for little, since a large mesh has more triangles at either level than a small one.
+    return view.sizeOnScreen({sphere_.center, std::sqrt(std::sqrt(sphere_.radius))}) * detail >= kSmallOnScreen;
 }
 
 } // namespace tess
