@@ -21,7 +21,7 @@ bool landsOn(Node* hit, const Node& node) {
     if (!hit || hit->isWithin(node))
         return hit != nullptr;
     const Node* control = nearestWith<ClickHandler>(hit);
-    return control && control == nearestWith<ClickHandler>(const_cast<Node*>(&node));
+    return control && node.isWithin(*control) && !runningOn<ClickHandler>(node);
 }
 
 } // namespace
