@@ -95,7 +95,7 @@ void ArchiveMgr::onApplicationPause(bool paused) {
     if (paused) {
         SaveArchive();
         D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Game_Exit);
-    } else if (curArchive && fillArchive) {
+    } else if (curArchive && fillArchive && isLongAgo(curArchive->lastOfflineTime)) {
         offerOfflineEarnings();
     }
 }
@@ -131,9 +131,11 @@ void ArchiveMgr::moveFileAside() {
             path().string()));
 }
 
-void ArchiveMgr::offerOfflineEarnings() const {
-    if (GameDataUtils::getCurDayTotalSeconds() - curArchive->lastOfflineTime < kSecondsAwayForOfflineEarnings)
-        return;
+bool ArchiveMgr::isLongAgo(std::int64_t offlineTime) {
+    return GameDataUtils::getCurDayTotalSeconds() - offlineTime >= kSecondsAwayForOfflineEarnings;
+}
+
+void ArchiveMgr::offerOfflineEarnings() {
     UIViewMgr::getInst().openUIGaussianBlur([] { UIViewMgr::getInst().OpenPanel(ViewName::OfflinePanel); });
     D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Offlineearning_Popup);
 }

@@ -44,6 +44,11 @@ public:
     /// If the keyring fails, the password is kept in memory and every save tries again.
     void storePassword(const std::string& newPassword);
 
+    /// Whether a player who left at that time has been away long enough for offline earnings.
+    static bool isLongAgo(std::int64_t offlineTime);
+    /// Opens their panel over the blurred backdrop.
+    static void offerOfflineEarnings();
+
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
 
@@ -51,7 +56,6 @@ private:
     Path path() const;
     Shared<Archive> readPlayable() const;
     void moveFileAside();
-    void offerOfflineEarnings() const;
 
     bool mayWrite = true;
     std::optional<std::string> password;

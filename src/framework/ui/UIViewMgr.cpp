@@ -167,9 +167,9 @@ void UIViewMgr::openUIGaussianBlur(std::function<void()> callBack) {
 
 Routine UIViewMgr::showBackdrop(std::function<void()> callBack) {
     go_UIGaussianBlur = ResourcesMgr::getEffect("UIGaussianBlurLayer", getUILayerTr(UILayerType::UILT_Panel));
-    // Above the main screen, which is the layer's first child.
+    // Above the main screen, which is the layer's first child, and below every other panel.
     if (go_UIGaussianBlur)
-        go_UIGaussianBlur->setSiblingIndex(1);
+        go_UIGaussianBlur->setSiblingIndex(loadedView(ViewName::MainScenePanel) ? 1 : 0);
     co_await endOfFrame();
     if (callBack)
         callBack();

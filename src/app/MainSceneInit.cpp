@@ -1,0 +1,47 @@
+#include "app/MainSceneInit.h"
+
+#include "economy/AllDataMgr.h"
+#include "economy/save/ArchiveMgr.h"
+#include "engine/scene/Template.h"
+#include "framework/GameMgr.h"
+#include "framework/seams/Tutorial.h"
+#include "framework/seams/ViewRecords.h"
+#include "framework/sound/AudioMgr.h"
+#include "framework/ui/UIViewMgr.h"
+
+namespace tess {
+namespace {
+
+constexpr float kFirstPopoutDelay = 0.4F;
+constexpr int kAdvancedGiftWaterLevel = 100;
+
+void queueGift(GiftType type, std::string_view popout) {
+    const Shared<UserGiftInfo> gift = AllDataMgr::getInst().curUserGiftInfoDic.at(type);
+    if (!gift->isBuy)
+        GameMgr::getInst().cachePopoutCallBackQueue.emplace([=] { UIViewMgr::getInst().OpenPopout(popout, gift); });
+}
+
+void greetPlayer() {
+    const AllDataMgr& data = AllDataMgr::getInst();
+    if (data.CurUserSecondEarning() > 0 && data.loginNum != 1 && ArchiveMgr::isLongAgo(data.lastOfflineTime))
+        GameMgr::getInst().cachePopoutCallBackQueue.emplace(ArchiveMgr::offerOfflineEarnings);
+
+    const bool boxIsUnderWay = data.curUserTreasureBoxInfo->state != TreasureBoxState::None;
+    if (tutorial().IsCompleteGuide(kLastMainGuideStep) && boxIsUnderWay)
+        queueGift(GiftType::Novice, ViewName::MS_GiftNovicePopout);
+    if (data.curUserWaterInfo->waterLv >= kAdvancedGiftWaterLevel)
+        queueGift(GiftType::Advance, ViewName::MS_GiftAdvancePopout);
+    GameMgr::getInst().ShowPopoutQueueEvent(kFirstPopoutDelay);
+}
+
+} // namespace
+
+void MainSceneInit() {
+    GameMgr::getInst().setIsLoadedFishTankMagr(true);
+    if (findTemplate("Prefabs/UI/MainScene/MainScenePanel"))
+        UIViewMgr::getInst().OpenPanel(ViewName::MainScenePanel, MainSceneOpenInfo{.isPlayAnim = false});
+    AudioMgr::getInst().BGMPlay(Sound::kMusic);
+    greetPlayer();
+}
+
+} // namespace tess

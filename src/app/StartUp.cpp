@@ -1,0 +1,49 @@
+#include "app/StartUp.h"
+
+#include "app/GameOptions.h"
+#include "app/MainSceneInit.h"
+#include "economy/AllDataMgr.h"
+#include "economy/rewards/AllRewardMgr.h"
+#include "economy/save/ArchiveMgr.h"
+#include "framework/GameMgr.h"
+#include "framework/language/LanguageMgr.h"
+#include "framework/resources/ResourcesMgr.h"
+#include "platform/Log.h"
+
+namespace tess {
+namespace {
+
+/// Every call that runs from a lower layer to an upper one is connected here.
+void plugLayers(GameHooks& hooks) {
+    hooks.mainSceneInit = MainSceneInit;
+    hooks.addSecondEarning = [] { AllDataMgr::getInst().AddSecondEarning(); };
+    hooks.clickScreenFingerCount = [] { return AllDataMgr::getInst().curClickScreenFingerCount; };
+}
+
+void loadSave() {
+    AllDataMgr::getInst().loadSave();
+    log::info(">>>>>>>>>>>>>>>loginNum: {}", AllDataMgr::getInst().loginNum);
+}
+
+} // namespace
+
+TESS_COMPONENT(StartUp);
+
+void StartUp::start() {
+    GameMgr& game = GameMgr::getInst();
+    game.isGuide = !world().service<GameOptions>().noGuide;
+
+    if (!ResourcesMgr::getInst().Init())
+        return;
+    ArchiveMgr::getInst().Init();
+    plugLayers(game.hooks);
+    AllDataMgr::getInst().Init();
+    LanguageMgr::getInst().Init();
+    AllRewardMgr::getInst().Init();
+    loadSave();
+
+    game.loadGameScene();
+    game.cachePreSecondEarning = AllDataMgr::getInst().CurUserSecondEarning();
+}
+
+} // namespace tess
