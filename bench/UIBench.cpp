@@ -1,3 +1,4 @@
+#include "Allocations.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Template.h"
@@ -50,11 +51,15 @@ void quietFrameOf500Widgets(benchmark::State& state) {
 BENCHMARK(quietFrameOf500Widgets)->Unit(benchmark::kMillisecond);
 
 void draw500Widgets(benchmark::State& state) {
-    const CrowdedScreen screen;
+    CrowdedScreen screen;
+    const std::size_t allocationsBefore = allocationCount();
     for ([[maybe_unused]] auto iteration : state) {
+        screen.frame();
         renderSystem().draw();
         renderSystem().finish();
     }
+    state.counters["allocations"] = {static_cast<double>(allocationCount() - allocationsBefore),
+                                     benchmark::Counter::kAvgIterations};
     const FrameStats stats = renderSystem().stats();
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
