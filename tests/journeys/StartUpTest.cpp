@@ -1,3 +1,4 @@
+#include "economy/AllDataMgr.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -84,6 +85,35 @@ TEST(StartUp, TheChosenLanguageComesBackAtTheNextStart) {
     LanguageMgr::getInst().setLanguageId(LanguageMgr::kChinese);
     journey.play("restart \n wait 1 \n expect language == 0 \n text LoadingPanel/Title/Motto == 养一片属于你的海");
     shot(journey, "loading-chinese");
+}
+
+TEST(StartUp, GreetingPopoutsComeOneAtATimeAndOnlyWhenDue) {
+    Journey journey;
+    journey.play("fill 0");
+    AllDataMgr::getInst().curUserWaterInfo->waterLv = 100;
+    AllDataMgr::getInst().curUserTreasureBoxInfo->state = TreasureBoxState::State_1;
+
+    const auto greetingsAfter = [&journey](int secondsAway) {
+        journey.restart(secondsAway);
+        for (const char* view : {"Offline/OfflinePanel", "MainScene/MS_GiftNovicePopout", "MainScene/MS_GiftAdvancePopout"})
+            assets().provide(fmt::format("Prefabs/UI/{}.xml", view), kSampleTemplate);
+        journey.play("until-gone LoadingPanel \n wait 0.5");
+        std::string shown;
+        for (int turn = 0; turn < 4; ++turn) {
+            for (const std::string_view view : UIViewMgr::getInst().shownViews())
+                if (auto* popout = UIViewMgr::getInst().getView<SamplePanel>(view)) {
+                    shown.append(view);
+                    popout->onReleaseView();
+                }
+            shown += ';';
+            GameMgr::getInst().ShowPopoutQueue();
+            journey.runFrames(1);
+        }
+        return shown;
+    };
+    EXPECT_EQ(greetingsAfter(300), "OfflinePanel;MS_GiftNovicePopout;MS_GiftAdvancePopout;;");
+    AllDataMgr::getInst().curUserGiftInfoDic.at(GiftType::Novice)->isBuy = true;
+    EXPECT_EQ(greetingsAfter(290), "MS_GiftAdvancePopout;;;;");
 }
 
 TEST(Views, OpenOverTheBackdropFollowTheLanguageAndGoAway) {
