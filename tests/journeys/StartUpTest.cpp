@@ -6,6 +6,7 @@
 #include "framework/ui/UIViewMgr.h"
 #include "framework/ui/ViewBase.h"
 #include "journeys/Journey.h"
+#include "support/TestWorld.h"
 
 namespace tess {
 namespace {
@@ -89,7 +90,8 @@ TEST(StartUp, TheChosenLanguageComesBackAtTheNextStart) {
 
 TEST(StartUp, GreetingPopoutsComeOneAtATimeAndOnlyWhenDue) {
     Journey journey;
-    journey.play("fill 0");
+    constexpr int kFirstOrnamentSlot = 2;
+    AllDataMgr::getInst().curUserOrnamentGroupInfoLst.front()->curOrnamentGroupBuyDic[kFirstOrnamentSlot] = 1;
     AllDataMgr::getInst().curUserWaterInfo->waterLv = 100;
     AllDataMgr::getInst().curUserTreasureBoxInfo->state = TreasureBoxState::State_1;
 
@@ -114,6 +116,18 @@ TEST(StartUp, GreetingPopoutsComeOneAtATimeAndOnlyWhenDue) {
     EXPECT_EQ(greetingsAfter(300), "OfflinePanel;MS_GiftNovicePopout;MS_GiftAdvancePopout;;");
     AllDataMgr::getInst().curUserGiftInfoDic.at(GiftType::Novice)->isBuy = true;
     EXPECT_EQ(greetingsAfter(290), "MS_GiftAdvancePopout;;;;");
+}
+
+TEST(StartUp, WithoutItsTablesTheGameStopsAndLeavesTheSaveAlone) {
+    TestWorld game;
+    const Path save = platform().dataFolder() / "AAAA";
+    platform().files().write(save, "whatever it holds");
+    assets().provide("Data/GameExcelInfo.json", "");
+    loadScene("01_Loading");
+    game.frames();
+    world().notifyQuit();
+    EXPECT_TRUE(platform().failure());
+    EXPECT_EQ(platform().files().read(save), "whatever it holds");
 }
 
 TEST(Views, OpenOverTheBackdropFollowTheLanguageAndGoAway) {
