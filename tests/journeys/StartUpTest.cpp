@@ -93,7 +93,7 @@ TEST(StartUp, GreetingPopoutsComeOneAtATimeAndOnlyWhenDue) {
     constexpr int kFirstOrnamentSlot = 2;
     AllDataMgr::getInst().curUserOrnamentGroupInfoLst.front()->curOrnamentGroupBuyDic[kFirstOrnamentSlot] = 1;
     AllDataMgr::getInst().curUserWaterInfo->waterLv = 100;
-    AllDataMgr::getInst().curUserTreasureBoxInfo->state = TreasureBoxState::State_1;
+    AllDataMgr::getInst().curUserTreasureBoxInfo->IdleTreasureBoxLand();
 
     const auto greetingsAfter = [&journey](int secondsAway) {
         journey.restart(secondsAway);
@@ -160,6 +160,10 @@ TEST(Views, OpenOverTheBackdropFollowTheLanguageAndGoAway) {
         "tap TestPanel/bg/Btn_Ask \n wait 0.4 \n tap CheckTipsView/bg/Btn_Yes \n expect views lacks CheckTipsView");
     EXPECT_FALSE(panel);
     EXPECT_EQ(world().find("UIGaussianBlurLayer"), nullptr);
+
+    views.openTipsView("The tank is full of fish. Complete another island to make room for more of them to swim.", 2);
+    journey.play("wait 0.5 \n shown TipsView/bg \n hidden TipsView/bgNormal");
+    shot(journey, "long-toast");
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <any>
-#include <concepts>
-#include <type_traits>
 #include <utility>
 
 namespace tess {
@@ -13,7 +11,7 @@ public:
     ViewData() = default;
 
     template <class T>
-    requires(!std::same_as<std::decay_t<T>, ViewData>) ViewData(T&& data) : value(std::forward<T>(data)) {}
+    ViewData(T data) : value(std::move(data)) {}
 
     /// Null when it holds nothing, or something else.
     template <class T>
