@@ -97,7 +97,8 @@ TEST(StartUp, GreetingPopoutsComeOneAtATimeAndOnlyWhenDue) {
 
     const auto greetingsAfter = [&journey](int secondsAway) {
         journey.restart(secondsAway);
-        for (const char* view : {"Offline/OfflinePanel", "MainScene/MS_GiftNovicePopout", "MainScene/MS_GiftAdvancePopout"})
+        for (const char* view :
+             {"Offline/OfflinePanel", "MainScene/MS_GiftNovicePopout", "MainScene/MS_GiftAdvancePopout"})
             assets().provide(fmt::format("Prefabs/UI/{}.xml", view), kSampleTemplate);
         journey.play("until-gone LoadingPanel \n wait 0.5");
         std::string shown;
