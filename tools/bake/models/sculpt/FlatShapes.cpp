@@ -42,7 +42,7 @@ std::vector<glm::ivec3> triangulate(const Outline& outline) {
         const vec2 b = outline[ear.y];
         const vec2 c = outline[ear.z];
         const auto inside = [&](int other) {
-            const vec2 p = outline[other];
+            const vec2& p = outline[other];
             return other != ear.x && other != ear.y && other != ear.z &&
                    std::min({turnOf(a, b, p), turnOf(b, c, p), turnOf(c, a, p)}) >= 0;
         };
@@ -65,7 +65,7 @@ Patch puffed(const Outline& outline, float depth, float puff, bool far) {
     Patch patch;
     patch.addGrid(static_cast<int>(profile.size()), static_cast<int>(outline.size()), true,
                   [&](int row, int column, float u) {
-                      const vec2 ring = profile[row];
+                      const vec2& ring = profile[row];
                       return Patch::Point{vec3(outline[column] * ring.x, ring.y * depth / 2), u, ring.x};
                   });
     return patch;
