@@ -1,0 +1,48 @@
+#pragma once
+
+#include "economy/save/records/UserTreasureBoxInfo.h"
+#include "engine/scene/Node.h"
+
+namespace tess {
+
+class LandEntity;
+
+/// The treasure box in the tank: its land, which flies in when the offer is accepted and then stays, and its cycle,
+/// which follows the game clock and begins anew with each start. The popouts grant the rewards.
+class FT_TreasureBoxController : public Component {
+public:
+    static void describe(Attributes& attributes);
+
+    /// Builds the box if the player has one.
+    void Init();
+    /// Builds the land of the record: with `isInit` where it was left, and otherwise flying in.
+    void createTreasureBoxLand(bool isInit);
+
+    /// Starts the wait for the next reward.
+    void ResetTreasureState();
+    void switchTreasureBoxState(TreasureBoxState newState);
+    /// Lifts the lid of a box that is ready.
+    void openBoxAnim();
+
+    /// Offers the box, unless the player has it.
+    void openTreasureBoxPopout();
+    void openTreasureBoxRewardPopout();
+    /// Opens the reward popout of a box that is ready.
+    void onClickBox();
+
+    /// Null until the box has arrived.
+    tess::LandEntity* LandEntity() const;
+
+private:
+    void flyIn();
+    Routine countDown();
+    TreasureBoxState stateByClock() const;
+    Node* modelOf(TreasureBoxState shown) const;
+
+    Shared<UserTreasureBoxInfo> userTreasureBoxInfo;
+    Handle<tess::LandEntity> landEntity;
+    /// Minutes until the box is ready.
+    float state_Time_1 = 5;
+};
+
+} // namespace tess
