@@ -14,7 +14,9 @@ constexpr int kRays = 32;
 constexpr float kClearance = 1.3f;
 constexpr int kReach = 12;
 constexpr float kInset = .6f;
-constexpr vec3 kShade{.6f, .5f, .76f};
+constexpr vec3 kShade{.72f, .6f, .84f};
+/// Light that bounces about a hollow takes on its colour, which keeps shadows from going muddy.
+constexpr float kBounce = .45f;
 
 /// The cells of a coarse grid that the sculpture's surface passes through.
 class Occupancy {
@@ -109,7 +111,9 @@ void darken(Sculpture& sculpture, std::optional<float> floor) {
             }
         }
         const float shade = glm::smoothstep(.08f, .95f, hidden / total) * (1 - vertex.glow);
-        vertex.colour = glm::clamp(vertex.colour * glm::mix(vec3(1), kShade, shade), 0.f, 1.f);
+        const vec3 colour = glm::clamp(vertex.colour, 0.f, 1.f);
+        const vec3 hue = colour / std::max({colour.r, colour.g, colour.b, 1e-3f});
+        vertex.colour = colour * glm::mix(vec3(1), kShade * glm::mix(vec3(1), hue, kBounce), shade);
     }
 }
 
