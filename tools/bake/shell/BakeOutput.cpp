@@ -14,7 +14,6 @@ std::string encodePng(int width, int height, std::span<const std::uint8_t> rgba)
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;
     if (rgba.size() != PNG_IMAGE_SIZE(image))
         throw std::invalid_argument("the pixels do not fill the image");
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);

@@ -2,16 +2,20 @@
 
 #include <tiny_gltf.h>
 
+#include <limits>
 #include <sstream>
 
 namespace tess {
 
 namespace {
 
+constexpr std::size_t kAlignment = 4;
+
 /// Gathers one field of every element into the file's buffer, and returns its accessor.
 template <class Element, class Field>
 int addAccessor(tinygltf::Model& file, const std::vector<Element>& elements, int type, int component, Field field) {
     std::vector<unsigned char>& bytes = file.buffers[0].data;
+    bytes.resize((bytes.size() + kAlignment - 1) / kAlignment * kAlignment);
     tinygltf::BufferView& view = file.bufferViews.emplace_back();
     view.buffer = 0;
     view.byteOffset = bytes.size();
@@ -32,6 +36,14 @@ int addAccessor(tinygltf::Model& file, const std::vector<Element>& elements, int
     return static_cast<int>(file.accessors.size()) - 1;
 }
 
+int addIndices(tinygltf::Model& file, const Sculpture& sculpture) {
+    if (sculpture.vertices.size() < std::numeric_limits<std::uint16_t>::max())
+        return addAccessor(file, sculpture.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+                           [](std::uint32_t index) { return static_cast<std::uint16_t>(index); });
+    return addAccessor(file, sculpture.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
+                       [](std::uint32_t index) { return index; });
+}
+
 void addMesh(tinygltf::Model& file, const Sculpture& sculpture, const std::string& name) {
     using Vertex = Sculpture::Vertex;
     constexpr int kFloat = TINYGLTF_COMPONENT_TYPE_FLOAT;
@@ -48,8 +60,7 @@ void addMesh(tinygltf::Model& file, const Sculpture& sculpture, const std::strin
     add("COLOR_0", TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE,
         [](const Vertex& v) { return glm::u8vec4(glm::vec4(v.colour, 1) * 255.f + .5f); });
     add("_SURFACE", TINYGLTF_TYPE_VEC4, kFloat, [](const Vertex& v) { return glm::vec4(v.glow, v.gloss, v.motion); });
-    primitive.indices = addAccessor(file, sculpture.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
-                                    [](std::uint32_t index) { return index; });
+    primitive.indices = addIndices(file, sculpture);
 
     const int index = static_cast<int>(file.meshes.size());
     file.meshes.emplace_back().name = name;
