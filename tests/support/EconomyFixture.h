@@ -36,6 +36,7 @@ protected:
         game->notifyQuit();
         device.clock().advance(secondsLater);
         start();
+        ASSERT_THAT(device.takeNotices(), testing::IsEmpty());
     }
 
     /// Plays whole seconds: the world's timers, the second's earning and the tick.

@@ -56,8 +56,8 @@ inline void addCatalogues(GameExcelCfg& tables) {
          .unLock_Fish = {kMinnow, 1},
          .unLock_Land = {kPebbleLand, 1},
          .conditionTypes = {2, 3}},
-        {.id = 60101, .ornamentType = 1, .prosperity = 2},
-        {.id = 60102, .ornamentType = 6, .prosperity = 2},
+        {.id = 60101, .ornamentType = 1, .buyBaseValue = {0, 0}, .prosperity = 2},
+        {.id = 60102, .ornamentType = 6, .buyBaseValue = {0, 0}, .prosperity = 2},
     };
 }
 
@@ -115,7 +115,7 @@ inline void addGoals(GameExcelCfg& tables) {
     tables.shopData.allLst = {{.id = 5001, .shopType = 5, .limitTime = 20},
                               {.id = 6001, .shopType = 6, .limitTime = 150}};
     tables.prosperityData.allLst = {
-        {.id = 1, .finishValue = 100}, {.id = 2, .finishValue = 300}, {.id = 3, .finishValue = 600}};
+        {.id = 1, .finishValue = 100, .rewardID_Count = {kDiamond, 1}}, {.id = 2, .finishValue = 300, .rewardID_Count = {kDiamond, 2}}, {.id = 3, .finishValue = 600, .rewardID_Count = {kDiamond, 3}}};
     tables.guideData.allLst = {{.id = 1, .nextGuideId = 1700}, {.id = 1700}};
 }
 
