@@ -46,9 +46,12 @@ void economyEvent(benchmark::State& state, const Event<>* event) {
         EventManager::getInst().TriggerEvent(*event);
 }
 
-BENCHMARK_CAPTURE(economyEvent, recomputeSecondEarning, &EventConst::onScendEarningUpdateEvent)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(economyEvent, recomputeTapEarning, &EventConst::onClickEarningUpdateEvent)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(economyEvent, tickTheEconomy, &EventConst::onGameFixedSecondUpdateEvent)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(economyEvent, recomputeSecondEarning, &EventConst::onScendEarningUpdateEvent)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(economyEvent, recomputeTapEarning, &EventConst::onClickEarningUpdateEvent)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(economyEvent, tickTheEconomy, &EventConst::onGameFixedSecondUpdateEvent)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tess

@@ -114,8 +114,9 @@ inline void addGoals(GameExcelCfg& tables) {
                               {.id = 2, .taskType = 2, .taskConditionLst = {2, 1}, .livnessNum = 7}};
     tables.shopData.allLst = {{.id = 5001, .shopType = 5, .limitTime = 20},
                               {.id = 6001, .shopType = 6, .limitTime = 150}};
-    tables.prosperityData.allLst = {
-        {.id = 1, .finishValue = 100, .rewardID_Count = {kDiamond, 1}}, {.id = 2, .finishValue = 300, .rewardID_Count = {kDiamond, 2}}, {.id = 3, .finishValue = 600, .rewardID_Count = {kDiamond, 3}}};
+    tables.prosperityData.allLst = {{.id = 1, .finishValue = 100, .rewardID_Count = {kDiamond, 1}},
+                                    {.id = 2, .finishValue = 300, .rewardID_Count = {kDiamond, 2}},
+                                    {.id = 3, .finishValue = 600, .rewardID_Count = {kDiamond, 3}}};
     tables.guideData.allLst = {{.id = 1, .nextGuideId = 1700}, {.id = 1700}};
 }
 

@@ -39,10 +39,12 @@ bool buySlot(UserOrnamentGroupInfo& island, int slot) {
     const OrnamentGroupInfo& row = *island.curOrnamentGroupInfo;
     const GameExcelCfg& tables = ResourcesMgr::getInst();
     if (slot == UserOrnamentGroupInfo::kLandSlot) {
-        groups.AddLandInfoLst(std::make_shared<UserLandInfo>(tables.getLandInfo(row.LandId), LandUserType::PackageSale), row.id);
+        groups.AddLandInfoLst(std::make_shared<UserLandInfo>(tables.getLandInfo(row.LandId), LandUserType::PackageSale),
+                              row.id);
     } else {
         const auto ornament = tables.getOrnamentInfo(row.OrnamentIdLst.at(slot - 2));
-        groups.AddOrnamentInfoLst(std::make_shared<UserOrnamentInfo>(ornament, OrnamentUserType::PackageSale), row.id, slot);
+        groups.AddOrnamentInfoLst(std::make_shared<UserOrnamentInfo>(ornament, OrnamentUserType::PackageSale), row.id,
+                                  slot);
     }
     return true;
 }
@@ -83,7 +85,8 @@ private:
 
     void offerLevels(UserOrnamentGroupInfo& island) {
         const auto offer = [&](int levels, const BigInt& price, const BigInt& nextStep) {
-            const double gain = BigInt(nextStep - island.curSingleEarning).get_d() / island.curSingleUpgradeEarningTime();
+            const double gain =
+                BigInt(nextStep - island.curSingleEarning).get_d() / island.curSingleUpgradeEarningTime();
             offers_.push_back({Goods::IslandLevel, price.get_d(), gain, false, [&island, levels] {
                                    return D_OrnamentGroupCtrl::getInst().onOrnamentGroupUpgrade(island, levels);
                                }});
@@ -99,7 +102,8 @@ private:
             return other->id <= AllDataHelper::kLastSmallFishId && !fish.HaveUserFish(other->id);
         };
         const bool isNew = !fish.HaveUserFish(row.id);
-        if (row.id > AllDataHelper::kLastSmallFishId || !CanBuy2(row) || fish.CurFishAllCount_AddAds() >= data().CurFishMaxCount() ||
+        if (row.id > AllDataHelper::kLastSmallFishId || !CanBuy2(row) ||
+            fish.CurFishAllCount_AddAds() >= data().CurFishMaxCount() ||
             (!isNew && std::ranges::any_of(data().curSaleFishInfoLst, isMissing)))
             return;
 
@@ -108,7 +112,8 @@ private:
             smallFishShares += owned->row().isHuge() ? 0 : owned->row().earningMutiply;
         const double gain = (income_.slots + income_.taps) * row.earningMutiply / smallFishShares;
         offers_.push_back({Goods::Fish, fish.CurFishSalePrice(row.priceMutiply).get_d(), gain, isNew, [&row] {
-                               return data().onBuyFishClick(std::make_shared<UserFishInfo>(row.getCopyInfo(), UserFishType::Normal), false);
+                               return data().onBuyFishClick(
+                                   std::make_shared<UserFishInfo>(row.getCopyInfo(), UserFishType::Normal), false);
                            }});
     }
 
@@ -120,7 +125,8 @@ private:
         const BigInt price = ornaments.getCurOrnamentPrice(row.id);
         const double share = ornaments.CurOrnamentNextEarning(row).get_d() / (100 + ornaments.totalEarning().get_d());
         offers_.push_back({Goods::Ornament, price.get_d(), income_.slots * share, copies == 0, [&row, price] {
-                               const auto ornament = std::make_shared<UserOrnamentInfo>(row.getCopyInfo(), OrnamentUserType::Sale);
+                               const auto ornament =
+                                   std::make_shared<UserOrnamentInfo>(row.getCopyInfo(), OrnamentUserType::Sale);
                                return data().onBuyOrnamentClick(ornament, price, false);
                            }});
     }
@@ -130,7 +136,8 @@ private:
         if (lands.HaveUserLand(row.id))
             return;
         offers_.push_back({Goods::Land, lands.CurLandSalePrice(row.id).get_d(), 0, true, [&row] {
-                               return data().onBuyLandClick(std::make_shared<UserLandInfo>(row.getCopyInfo(), LandUserType::Sale), false);
+                               return data().onBuyLandClick(
+                                   std::make_shared<UserLandInfo>(row.getCopyInfo(), LandUserType::Sale), false);
                            }});
     }
 
@@ -145,8 +152,8 @@ private:
         const auto offer = [&](int levels, const BigInt& price) {
             const double growth = water.getBaseClickEarning(levels).get_d() / water.CurClickEarningBase().get_d();
             const double doubling = 1 + std::min(1.0, static_cast<double>(levels) / toReward);
-            offers_.push_back({Goods::Water, price.get_d(), income_.taps * (std::max(growth, 1.0) * doubling - 1), false,
-                               [levels] { return data().onUpgradeWaterLvClick(levels, false); }});
+            offers_.push_back({Goods::Water, price.get_d(), income_.taps * (std::max(growth, 1.0) * doubling - 1),
+                               false, [levels] { return data().onUpgradeWaterLvClick(levels, false); }});
         };
         offer(1, water.CurUpgradeLevelPriceX1());
         offer(10, water.CurUpgradeLevelPriceX10());

@@ -40,7 +40,8 @@ Verdict judgeIsland(const Diary& diary, std::size_t number, std::string promise,
 
 Verdict judgeNovelties(const Diary& diary) {
     const bool isComplete = diary.islandsCompleted.size() == data().curUserOrnamentGroupInfoLst.size();
-    const std::span days(diary.noveltiesByDay.data(), isComplete ? diary.islandsCompleted.back().day : diary.noveltiesByDay.size());
+    const std::span days(diary.noveltiesByDay.data(),
+                         isComplete ? diary.islandsCompleted.back().day : diary.noveltiesByDay.size());
     const auto poorest = std::ranges::min_element(days);
     return {"every day until then brings a new slot, fish, land or ornament", *poorest > 0,
             fmt::format("fewest: {}, on day {}", *poorest, poorest - days.begin() + 1)};

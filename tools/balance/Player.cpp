@@ -43,7 +43,8 @@ void Player::playDay() {
     diary_.noveltiesByDay.push_back(0);
     for (int number = 1; number <= kVisitsPerDay; ++number) {
         visit();
-        const int untilNext = number < kVisitsPerDay ? kSecondsBetweenVisits : kDaySeconds - (kVisitsPerDay - 1) * kSecondsBetweenVisits;
+        const int untilNext =
+            number < kVisitsPerDay ? kSecondsBetweenVisits : kDaySeconds - (kVisitsPerDay - 1) * kSecondsBetweenVisits;
         platform().clock().advance(untilNext - kVisitSeconds);
     }
     ++now_.day;
@@ -105,10 +106,12 @@ bool Player::buy(const Offer& offer) {
     if (offer.price > data().curUserEarning.get_d() || !offer.buy())
         return false;
     if (!isLevel(offer.goods))
-        D_TaskDataCtrl::getInst().AddTaskProgress(1, offer.goods == Goods::Fish ? TaskType::CreateFish : TaskType::Ornament);
+        D_TaskDataCtrl::getInst().AddTaskProgress(1, offer.goods == Goods::Fish ? TaskType::CreateFish
+                                                                                : TaskType::Ornament);
     if (offer.isNovelty)
         ++diary_.noveltiesByDay.back();
-    diary_.islandsCompleted.resize(countOf(data().curUserOrnamentGroupInfoLst, std::mem_fn(&UserOrnamentGroupInfo::IsBuyAllOrnament)), now_);
+    diary_.islandsCompleted.resize(
+        countOf(data().curUserOrnamentGroupInfoLst, std::mem_fn(&UserOrnamentGroupInfo::IsBuyAllOrnament)), now_);
     return true;
 }
 

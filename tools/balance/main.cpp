@@ -25,13 +25,14 @@ void printDay(const Player& player) {
     const Diary& diary = player.diary();
     const Income income = player.income();
     const double percent = 100 / income.total();
-    fmt::print(kLine, diary.noveltiesByDay.size(), diary.islandsCompleted.size(),
-               data.curPackageUserLandInfoLst.size() + data.curPackageUserOrnamentInfoLst.size(),
-               data.curUserFishInfoLst.size(), data.curUserLandInfoLst.size(), data.curUserOrnamentInfoLst.size(),
-               data.curUserWaterInfo->waterLv, data.CurUserProsperity(), diary.noveltiesByDay.back(),
-               BigUnit::getUnitMorePointString(data.CurUserSecondEarningNoBuff()),
-               BigUnit::getUnitMorePointString(data.CurUserClickEarning()),
-               fmt::format("{:.0f}/{:.0f}/{:.0f}", income.slots * percent, income.taps * percent, income.piles * percent));
+    fmt::print(
+        kLine, diary.noveltiesByDay.size(), diary.islandsCompleted.size(),
+        data.curPackageUserLandInfoLst.size() + data.curPackageUserOrnamentInfoLst.size(),
+        data.curUserFishInfoLst.size(), data.curUserLandInfoLst.size(), data.curUserOrnamentInfoLst.size(),
+        data.curUserWaterInfo->waterLv, data.CurUserProsperity(), diary.noveltiesByDay.back(),
+        BigUnit::getUnitMorePointString(data.CurUserSecondEarningNoBuff()),
+        BigUnit::getUnitMorePointString(data.CurUserClickEarning()),
+        fmt::format("{:.0f}/{:.0f}/{:.0f}", income.slots * percent, income.taps * percent, income.piles * percent));
 }
 
 bool report(const std::vector<Verdict>& verdicts) {
@@ -42,7 +43,8 @@ bool report(const std::vector<Verdict>& verdicts) {
 
 bool keepsThePace(bool takesGifts) {
     const TemporaryFolder folder;
-    const Platform device({.dataFolder = folder.path(), .seed = 1, .virtualClock = parseLocalTime("2026-03-02 08:00:00")});
+    const Platform device(
+        {.dataFolder = folder.path(), .seed = 1, .virtualClock = parseLocalTime("2026-03-02 08:00:00")});
     const World game;
     if (!ResourcesMgr::getInst().Init())
         return false;
