@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <limits>
 #include <sstream>
 
@@ -31,9 +32,13 @@ int addAccessor(tinygltf::Model& file, const std::vector<Element>& elements, int
     accessor.bufferView = static_cast<int>(file.bufferViews.size()) - 1;
     accessor.type = type;
     accessor.componentType = component;
-    accessor.normalized = component == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+    accessor.normalized = tinygltf::GetComponentSizeInBytes(component) == 1;
     accessor.count = elements.size();
     return static_cast<int>(file.accessors.size()) - 1;
+}
+
+glm::u8vec4 toBytes(glm::vec4 shares) {
+    return glm::round(glm::clamp(shares, 0.f, 1.f) * 255.f);
 }
 
 int addIndices(tinygltf::Model& file, const Sculpture& sculpture) {
@@ -56,10 +61,19 @@ void addMesh(tinygltf::Model& file, const Sculpture& sculpture, const std::strin
     const Sculpture::Bounds bounds = sculpture.bounds();
     file.accessors.back().minValues = {bounds.low.x, bounds.low.y, bounds.low.z};
     file.accessors.back().maxValues = {bounds.high.x, bounds.high.y, bounds.high.z};
-    add("NORMAL", TINYGLTF_TYPE_VEC3, kFloat, [](const Vertex& v) { return v.normal; });
-    add("COLOR_0", TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE,
-        [](const Vertex& v) { return glm::u8vec4(glm::vec4(v.colour, 1) * 255.f + .5f); });
-    add("_SURFACE", TINYGLTF_TYPE_VEC4, kFloat, [](const Vertex& v) { return glm::vec4(v.glow, v.gloss, v.motion); });
+    add("NORMAL", TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_BYTE,
+        [](const Vertex& v) { return glm::i8vec4(glm::round(v.normal * 127.f), 0); });
+    file.bufferViews.back().byteStride = kAlignment;
+    add("COLOR_0", TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, [](const Vertex& v) {
+        return toBytes({v.colour, 1});
+    });
+    if (std::ranges::any_of(sculpture.vertices, [](const Vertex& v) { return v.motion.x != 0; }))
+        add("_SURFACE", TINYGLTF_TYPE_VEC4, kFloat,
+            [](const Vertex& v) { return glm::vec4(v.glow, v.gloss, v.motion); });
+    else
+        add("_SURFACE", TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, [](const Vertex& v) {
+            return toBytes({v.glow, v.gloss, 0, 0});
+        });
     primitive.indices = addIndices(file, sculpture);
 
     const int index = static_cast<int>(file.meshes.size());
@@ -76,6 +90,7 @@ std::string encodeGlb(const Sculpture& near, const Sculpture* far) {
     tinygltf::Model file;
     file.asset.version = "2.0";
     file.asset.generator = "tessavine-bake";
+    file.extensionsUsed = file.extensionsRequired = {"KHR_mesh_quantization"};
     file.buffers.resize(1);
     file.scenes.resize(1);
     file.defaultScene = 0;

@@ -40,12 +40,15 @@ Picture Picture::outlined(glm::vec3 colour, float thickness) const {
 }
 
 std::vector<std::uint8_t> Picture::bytes() const {
+    // Too fine a step to see, yet the files pack much better.
+    constexpr float kLevelStep = 3;
     std::vector<std::uint8_t> rgba;
     rgba.reserve(pixels.size() * 4);
     for (const glm::vec4& pixel : pixels) {
         const glm::vec4 straight(pixel.a > 0 ? glm::vec3(pixel) / pixel.a : glm::vec3(0), pixel.a);
+        const glm::vec4 levels = glm::round(glm::clamp(straight, 0.f, 1.f) * (255 / kLevelStep)) * kLevelStep;
         for (int channel = 0; channel < 4; ++channel)
-            rgba.push_back(static_cast<std::uint8_t>(glm::clamp(straight[channel], 0.f, 1.f) * 255 + .49f));
+            rgba.push_back(static_cast<std::uint8_t>(levels[channel]));
     }
     return rgba;
 }
