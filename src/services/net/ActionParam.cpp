@@ -1,0 +1,35 @@
+#include "services/net/ActionParam.h"
+
+#include <cctype>
+
+namespace tess {
+namespace {
+
+std::string lowerCase(std::string_view key) {
+    std::string lower(key);
+    for (char& character : lower)
+        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    return lower;
+}
+
+} // namespace
+
+ActionParam::ActionParam(std::initializer_list<std::pair<std::string_view, Value>> initial) {
+    for (const auto& [key, value] : initial)
+        Set(key, value);
+}
+
+void ActionParam::Set(std::string_view key, Value value) {
+    values[lowerCase(key)] = std::move(value);
+}
+
+int ActionParam::GetInt(std::string_view key) const {
+    return std::get<int>(values.at(lowerCase(key)));
+}
+
+std::optional<std::string> ActionParam::GetText(std::string_view key) const {
+    const auto found = values.find(lowerCase(key));
+    return found == values.end() ? std::nullopt : std::optional(std::get<std::string>(found->second));
+}
+
+} // namespace tess

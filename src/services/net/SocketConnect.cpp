@@ -1,0 +1,111 @@
+#include "services/net/SocketConnect.h"
+
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/net/MessageSocket.h"
+#include "services/net/NetWriter.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace tess {
+
+SocketConnect::SocketConnect(NetWriter& writer, std::string host, std::uint16_t port)
+    : writer(&writer), host(std::move(host)), port(port) {}
+
+SocketConnect::~SocketConnect() = default;
+
+std::unique_ptr<SocketConnect> SocketConnect::forAddress(NetWriter& writer) {
+    const std::string& address = writer.GetUrl();
+    const std::size_t colon = address.find(':');
+    if (colon == std::string::npos)
+        return nullptr;
+    std::uint16_t port = 0;
+    const char* end = address.data() + address.size();
+    const std::from_chars_result parsed = std::from_chars(address.data() + colon + 1, end, port);
+    if (parsed.ec != std::errc() || parsed.ptr != end)
+        return nullptr;
+    return std::make_unique<SocketConnect>(writer, address.substr(0, colon), port);
+}
+
+void SocketConnect::Send(GameAction action, const ActionParam& param) {
+    const int msgId = writer->MsgId() - 1;
+    std::string bytes = action.Send(*writer, param);
+    sendList.push_back({std::move(action), msgId, platform().clock().secondsSinceStart()});
+    if (!platform().device().networkReachable)
+        return;
+
+    if (!socket)
+        socket = std::make_unique<MessageSocket>(host, port, HearInterval);
+    if (!std::exchange(hasHeartbeat, true))
+        ReBuildHearbeat();
+    socket->send(msgId, std::move(bytes));
+}
+
+void SocketConnect::ProcessTimeOut() {
+    takeInEvents();
+    if (!sendList.empty() && platform().clock().secondsSinceStart() - sendList.front().SendTime > TimeOut)
+        answer(sendList.front().MsgId, SocketPackage::kTimedOut, "TimeOut");
+}
+
+std::optional<SocketPackage> SocketConnect::Dequeue() {
+    if (receiveQueue.empty())
+        return std::nullopt;
+    SocketPackage package = std::move(receiveQueue.front());
+    receiveQueue.pop_front();
+    return package;
+}
+
+void SocketConnect::ReBuildHearbeat() {
+    if (socket)
+        socket->setHeartbeat(GameAction({MessageDefine::Heartbeat}).Send(*writer, {}));
+}
+
+void SocketConnect::Close() {
+    socket.reset();
+    hasHeartbeat = false;
+}
+
+void SocketConnect::takeInEvents() {
+    using Kind = MessageSocket::Event::Kind;
+    while (socket && !pushed) {
+        const std::optional<MessageSocket::Event> event = socket->poll();
+        if (!event)
+            return;
+        switch (event->kind) {
+        case Kind::Received: onReply(event->text); break;
+        case Kind::SendFailed:
+            if (const SocketPackage* package = answer(event->ticket, SocketPackage::kSendFailed, event->text))
+                log::warning("Socket send actionId: {} error{}", package->Action.ActionId(), event->text);
+            break;
+        case Kind::Closed:
+            log::info("{}", event->text);
+            hasHeartbeat = false;
+            break;
+        }
+    }
+}
+
+void SocketConnect::onReply(std::string_view bytes) {
+    NetReader reader;
+    reader.pushNetStream(bytes);
+    log::info("Socket receive ok, revLen:{}, actionId:{}, msgId:{}, error:{}{}, packLen:{}", bytes.size(),
+              reader.ActionId(), reader.RmId(), reader.StatusCode(), reader.Description(), reader.Buffer().size());
+    if (SocketPackage* package = answer(reader.RmId(), reader.StatusCode(), reader.Description()))
+        package->Reader = std::move(reader);
+    else
+        pushed = std::move(reader);
+}
+
+SocketPackage* SocketConnect::answer(int msgId, int errorCode, std::string errorMsg) {
+    const auto waiting = std::ranges::find(sendList, msgId, &SocketPackage::MsgId);
+    if (waiting == sendList.end())
+        return nullptr;
+    SocketPackage& package = receiveQueue.emplace_back(std::move(*waiting));
+    sendList.erase(waiting);
+    package.ErrorCode = errorCode;
+    package.ErrorMsg = std::move(errorMsg);
+    return &package;
+}
+
+} // namespace tess
