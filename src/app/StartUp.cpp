@@ -8,7 +8,10 @@
 #include "framework/GameMgr.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/resources/ResourcesMgr.h"
+#include "framework/seams/D_DataPointCtrl.h"
 #include "platform/Log.h"
+#include "services/analytics/Tools.h"
+#include "services/login/NetworkMgr.h"
 
 namespace tess {
 namespace {
@@ -18,6 +21,8 @@ void plugLayers(GameHooks& hooks) {
     hooks.mainSceneInit = MainSceneInit;
     hooks.addSecondEarning = [] { AllDataMgr::getInst().AddSecondEarning(); };
     hooks.clickScreenFingerCount = [] { return AllDataMgr::getInst().curClickScreenFingerCount; };
+    hooks.isLoginSucc = [] { return NetworkMgr::getInst().isLoginSucc; };
+    D_DataPointCtrl::getInst().sender = Tools::NormalGameRecord;
 }
 
 void loadSave() {
@@ -41,6 +46,8 @@ void StartUp::start() {
     LanguageMgr::getInst().Init();
     AllRewardMgr::getInst().Init();
     loadSave();
+    ServerAddresses::getInst().HttpIP = world().service<GameOptions>().server;
+    NetworkMgr::getInst().StartLogin();
 
     game.loadGameScene();
     game.cachePreSecondEarning = AllDataMgr::getInst().CurUserSecondEarning();

@@ -39,7 +39,8 @@ std::vector<AdResultType> watchThenSkip(BaseAdSdk& sdk, TestWorld& game) {
 TEST(AdNetworks, ReportInTheManagersWords) {
     TestWorld game;
     UnionAdSdk ownClient(phone().adNetwork);
-    EXPECT_THAT(watchThenSkip(ownClient, game), ElementsAre(AdResultType::reward, AdResultType::close, AdResultType::close));
+    EXPECT_THAT(watchThenSkip(ownClient, game),
+                ElementsAre(AdResultType::reward, AdResultType::close, AdResultType::close));
 
     auto throughActivity = std::make_unique<GDTAdSdk>();
     BaseAdSdk& sdk = *throughActivity;

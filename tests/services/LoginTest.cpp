@@ -8,7 +8,6 @@
 #include "services/net/Net.h"
 #include "support/EconomyFixture.h"
 
-
 namespace tess {
 namespace {
 
@@ -64,19 +63,24 @@ protected:
 class OverEachTransport : public Online, public testing::WithParamInterface<bool> {
 protected:
     static bool useSocket() { return GetParam(); }
-    static std::string addressOf(const Listener& listener) { return (useSocket() ? "" : "http://") + listener.address(); }
+    static std::string addressOf(const Listener& listener) {
+        return (useSocket() ? "" : "http://") + listener.address();
+    }
 };
-INSTANTIATE_TEST_SUITE_P(, OverEachTransport, testing::Bool(), [](const auto& info) { return info.param ? "Socket" : "Http"; });
+INSTANTIATE_TEST_SUITE_P(, OverEachTransport, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Socket" : "Http"; });
 
 TEST_P(OverEachTransport, ANewPlayerRegistersAndAReturningOneLooksUp) {
-    const GameServer server({.useSocket = useSocket(), .packReplies = true, .report = [this](auto line) { seen.add(line); }});
+    const GameServer server(
+        {.useSocket = useSocket(), .packReplies = true, .report = [this](auto line) { seen.add(line); }});
     data().AddDiamond(7);
     startLogin(server.directoryUrl());
     ASSERT_TRUE(playUntil([&] { return seen.count("event") == 2; }));
     const std::string passport = data().PassportId;
     EXPECT_THAT(seen.all(), testing::UnorderedElementsAre(
                                 "register " + passport, "login " + passport, StartsWith("event Game_First {"),
-                                AllOf(StartsWith("event Game_Enter {"), HasSubstr(fmt::format(R"("Dia":{},)", data().curUserDiamond)))));
+                                AllOf(StartsWith("event Game_Enter {"),
+                                      HasSubstr(fmt::format(R"("Dia":{},)", data().curUserDiamond)))));
 
     restart();
     const NetworkMgr& login = startLogin(server.directoryUrl());
@@ -97,7 +101,9 @@ std::vector<Hostility> hostilities() {
     return {
         {"silent", [](auto&, Via) { return ""; }},
         {"closing at once", [](auto&, Via) { return ""; }, true},
-        {"closing mid-frame", [](auto& request, Via via) { return wrapAnswer(via, request.reply(std::string(99, 'x'))).substr(0, 70); }, true},
+        {"closing mid-frame",
+         [](auto& request, Via via) { return wrapAnswer(via, request.reply(std::string(99, 'x'))).substr(0, 70); },
+         true},
         {"garbage", [](auto&, Via via) { return wrapAnswer(via, "\xFF\xFE what?"); }},
         {"negative length", [](auto&, Via) { return bytesOf(-1) + "rest"; }},
         {"oversized", [](auto&, Via via) { return wrapAnswer(via, std::string(kLargestMessage + 1, 'x')); }},
@@ -105,11 +111,13 @@ std::vector<Hostility> hostilities() {
         {"negative count", [](auto& request, Via via) { return wrapAnswer(via, request.reply(bytesOf(-9))); }},
         {"empty success", [](auto& request, Via via) { return wrapAnswer(via, request.reply("")); }},
         {"status 10001", [](auto& request, Via via) { return wrapAnswer(via, request.reply("", 10001)); }},
-        {"error status", [](auto& request, Via via) {
+        {"error status",
+         [](auto& request, Via via) {
              const std::string text = counted("x");
              return wrapAnswer(via, request.reply(text + text + text + bytesOf(0) + text + bytesOf(0) + text, 5));
          }},
-        {"redirect to a file", [](auto&, Via) { return "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n"; }},
+        {"redirect to a file",
+         [](auto&, Via) { return "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n"; }},
     };
 }
 
@@ -146,12 +154,14 @@ TEST_P(OverEachTransport, AHostileServerLeavesTheLoginRetrying) {
 
 TEST_P(OverEachTransport, AnAddressThatLeadsNowhereIsAFailure) {
     const Listener refusing;
-    for (const std::string& address : {addressOf(refusing), std::string(useSocket() ? "a:1:2" : "file:///etc/passwd#http")}) {
+    for (const std::string& address :
+         {addressOf(refusing), std::string(useSocket() ? "a:1:2" : "file:///etc/passwd#http")}) {
         restart();
         ServerAddresses::getInst().MasterSeverIP = address;
         std::vector<eNetError> errors;
         Net::Instance().NetErrorCallback.connect([&](eNetError type, int, auto&) { errors.push_back(type); });
-        Net::Instance().Send(17002, [](int, auto&) { FAIL(); }, {{"Pid", "p"}}, NetServerType::MainServer);
+        Net::Instance().Send(
+            17002, [](int, auto&) { FAIL(); }, {{"Pid", "p"}}, NetServerType::MainServer);
         ASSERT_TRUE(playUntil([&] { return !errors.empty(); }));
         EXPECT_THAT(errors, testing::ElementsAre(eNetError::eConnectFailed)) << address;
         Net::Instance().NetErrorCallback.clear();
@@ -173,8 +183,9 @@ TEST_F(Online, RepliesOutOfOrderAndInPiecesReachTheirOwnRequests) {
     ServerAddresses::getInst().MasterSeverIP = listener.address();
     std::vector<std::string> answers;
     for (const std::string pid : {"a", "b"})
-        Net::Instance().Send(17002, [&, pid](int, auto& result) { answers.push_back(pid + " got " + *result.GetText("ServerIP")); },
-                             {{"Pid", pid}}, NetServerType::MainServer);
+        Net::Instance().Send(
+            17002, [&, pid](int, auto& result) { answers.push_back(pid + " got " + *result.GetText("ServerIP")); },
+            {{"Pid", pid}}, NetServerType::MainServer);
     ASSERT_TRUE(playUntil([&] { return answers.size() == 2; }));
     EXPECT_THAT(answers, testing::ElementsAre("b got b3", "a got a1")) << "the heartbeat takes the id 2";
 }

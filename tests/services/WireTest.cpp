@@ -26,19 +26,22 @@ TEST(Wire, ARequestIsSignedAndEscapedTwice) {
     writer.SetUrl("HTTP:80");
     writer.writeInt32("n", -5);
     writer.writeString("absent", std::nullopt);
-    EXPECT_EQ(writer.PostData(), "\x5a\0\0\0?d=MsgId%3d2%26Sid%3d%26Uid%3d0%26St%3d%26n%3d-5%26sign%3db8e1b6c355242c29b64629f5ad1dbf9e"s);
+    EXPECT_EQ(writer.PostData(),
+              "\x5a\0\0\0?d=MsgId%3d2%26Sid%3d%26Uid%3d0%26St%3d%26n%3d-5%26sign%3db8e1b6c355242c29b64629f5ad1dbf9e"s);
 }
 
 TEST(Wire, AReplyMustBeAsLongAsItSays) {
     const std::string reply = replyWith(counted("鱼") + "\0\0\1\2"s);
     NetReader reader;
     ASSERT_TRUE(reader.pushNetStream(reply));
-    EXPECT_EQ(std::tuple(reader.RmId(), reader.Description(), reader.ActionId(), reader.StrTime()), std::tuple(7, "", 21002, "noon"));
+    EXPECT_EQ(std::tuple(reader.RmId(), reader.Description(), reader.ActionId(), reader.StrTime()),
+              std::tuple(7, "", 21002, "noon"));
     EXPECT_EQ(reader.readString(), "鱼");
     EXPECT_EQ(reader.ReverseInt(), 258);
     EXPECT_EQ(reader.readString(), "") << "past the end";
 
-    for (const std::string& broken : {""s, reply + "x", reply.substr(0, 30), bytesOf(16) + bytesOf(0) + bytesOf(7) + bytesOf(1 << 30)}) {
+    for (const std::string& broken :
+         {""s, reply + "x", reply.substr(0, 30), bytesOf(16) + bytesOf(0) + bytesOf(7) + bytesOf(1 << 30)}) {
         EXPECT_FALSE(reader.pushNetStream(broken));
         EXPECT_EQ(reader.StatusCode(), 10000);
     }
@@ -62,7 +65,8 @@ TEST(Wire, RecordsAreSkippedToTheirEndButNeverOutOfTheBody) {
 }
 
 TEST(Wire, TheSnapshotWritesNumbersAsADoubleCanReadThem) {
-    const EventSubKV snapshot{.Qua = 3, .Prs = (1LL << 53) + 1, .Coin = "1.00K", .Money = 0.1F, .TapClick = 1LL << 60, .Lang = "en"};
+    const EventSubKV snapshot{
+        .Qua = 3, .Prs = (1LL << 53) + 1, .Coin = "1.00K", .Money = 0.1F, .TapClick = 1LL << 60, .Lang = "en"};
     EXPECT_EQ(snapshot.toJson(),
               R"({"Qua":3,"Prs":"9007199254740993","Dia":0,"Coin":"1.00K","Money":0.1,"Tap":"","Udeco":0,"Ufish":0,)"
               R"("Odeco":0,"Ofish":0,"Ndeco":0,"Nfish":0,"TapClick":1152921504606846976,"Lang":"en",)"

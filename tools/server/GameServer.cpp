@@ -24,7 +24,8 @@ void GameServer::serve(Connection& connection) {
     while (true) {
         const Incoming incoming = receiveRequest(connection);
         if (incoming.via == Via::HttpGet) {
-            connection.send(wrapAnswer(incoming.via, incoming.text.starts_with("/connect/environment.php?") ? gameAddress() : ""));
+            connection.send(
+                wrapAnswer(incoming.via, incoming.text.starts_with("/connect/environment.php?") ? gameAddress() : ""));
             continue;
         }
         const std::string reply = answer(Request::parse(incoming.text));

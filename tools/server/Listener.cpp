@@ -55,7 +55,8 @@ void Listener::acceptClients(const Handler& handler) {
     while (!stopping_) {
         if (!waitFor(socket_.number(), POLLIN, kPatience, stop_))
             continue;
-        clients.remove_if([](auto& client) { return client.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        clients.remove_if(
+            [](auto& client) { return client.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         if (const int client = accept4(socket_.number(), nullptr, nullptr, SOCK_CLOEXEC); client >= 0)
             clients.push_back(std::async(std::launch::async, [this, client, &handler] {
                 Connection connection(client, stop_, stopping_);

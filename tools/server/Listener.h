@@ -11,7 +11,8 @@ namespace tess::server {
 /// One client, as its handler sees it. Both calls throw NetworkError once the client has gone or the server stops.
 class Connection {
 public:
-    Connection(int socket, const Alarm& stop, const std::atomic<bool>& stopping) : stream_(socket, stop), stopping_(&stopping) {}
+    Connection(int socket, const Alarm& stop, const std::atomic<bool>& stopping)
+        : stream_(socket, stop), stopping_(&stopping) {}
 
     /// Waits until `arrived` has grown.
     void receiveMore();

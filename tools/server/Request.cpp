@@ -55,7 +55,8 @@ std::string Request::field(std::string_view name) const {
 }
 
 std::string Request::reply(std::string_view body, int status, std::string_view description) const {
-    std::string rest = bytesOf(status) + bytesOf(msgId) + counted(description) + bytesOf(actionId) + counted(timeText());
+    std::string rest =
+        bytesOf(status) + bytesOf(msgId) + counted(description) + bytesOf(actionId) + counted(timeText());
     rest += body;
     // Unlike a frame's, this length counts itself.
     return bytesOf(static_cast<std::int32_t>(kCountSize + rest.size())) + rest;

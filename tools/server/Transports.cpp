@@ -37,7 +37,8 @@ Incoming receiveHttp(Connection& connection) {
 
     constexpr const char* kLength = "\r\nContent-Length:";
     const char* header = strcasestr(head.c_str(), kLength);
-    return {Via::HttpPost, takeBytes(connection, header ? std::strtoul(header + std::strlen(kLength), nullptr, 10) : 0)};
+    return {Via::HttpPost,
+            takeBytes(connection, header ? std::strtoul(header + std::strlen(kLength), nullptr, 10) : 0)};
 }
 
 } // namespace
@@ -58,8 +59,8 @@ Incoming receiveRequest(Connection& connection) {
 std::string wrapAnswer(Via via, std::string_view answer, bool isPacked) {
     if (via == Via::Socket)
         return counted(answer);
-    return fmt::format("HTTP/1.1 200 OK\r\n{}Content-Length: {}\r\n\r\n{}", isPacked ? "Content-Encoding: gzip\r\n" : "",
-                       answer.size(), answer);
+    return fmt::format("HTTP/1.1 200 OK\r\n{}Content-Length: {}\r\n\r\n{}",
+                       isPacked ? "Content-Encoding: gzip\r\n" : "", answer.size(), answer);
 }
 
 } // namespace tess::server

@@ -58,8 +58,7 @@ void BoxCollider::setBox(Vec3 center, Vec3 size) {
 void MeshCollider::describe(Attributes& attributes) {
     Collider::describe(attributes);
     attributes.copied(&MeshCollider::mesh_);
-    attributes.shorthand<MeshCollider>(
-        "mesh", [](auto& collider, auto text) { collider.setMesh(Mesh::load(text)); });
+    attributes.shorthand<MeshCollider>("mesh", [](auto& collider, auto text) { collider.setMesh(Mesh::load(text)); });
     attributes.add("convex", &MeshCollider::convex_);
 }
 

@@ -169,7 +169,8 @@ std::optional<RaycastHit> castAgainstBox(const Collider& collider, const Sweep& 
 
     Vec3 normal;
     normal[inside->axis] = -glm::sign(ray.direction[inside->axis]);
-    return RaycastHit{.point = node.position() + rotation * nearest, .normal = rotation * normal, .distance = inside->enter};
+    return RaycastHit{
+        .point = node.position() + rotation * nearest, .normal = rotation * normal, .distance = inside->enter};
 }
 
 } // namespace

@@ -32,10 +32,12 @@ inline constexpr std::uint32_t kDefaultLayers = ~(1U << kIgnoreRaycastLayer);
 inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
 /// The nearest hit.
-std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = kUnlimited, std::uint32_t layers = kDefaultLayers);
+std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = kUnlimited,
+                                  std::uint32_t layers = kDefaultLayers);
 
 /// One hit for each collider on the ray, the nearest first.
-std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance = kUnlimited, std::uint32_t layers = kDefaultLayers);
+std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance = kUnlimited,
+                                   std::uint32_t layers = kDefaultLayers);
 
 /// The first thing that a sphere touches on its way along a ray. Allocates nothing.
 std::optional<RaycastHit> sphereCast(const Ray& ray, float radius, float maxDistance = kUnlimited,

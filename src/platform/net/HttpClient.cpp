@@ -48,7 +48,8 @@ public:
         HttpResponse& response = exchange->response_;
         if (result != CURLE_OK)
             response.error = curl_easy_strerror(result);
-        if (curl_header* header = nullptr; curl_easy_header(easy_, "Content-Encoding", 0, CURLH_HEADER, -1, &header) == CURLHE_OK)
+        if (curl_header* header = nullptr;
+            curl_easy_header(easy_, "Content-Encoding", 0, CURLH_HEADER, -1, &header) == CURLHE_OK)
             response.contentEncoding = header->value;
         response.body = std::move(body_);
         exchange->done_ = true;

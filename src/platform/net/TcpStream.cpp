@@ -60,7 +60,8 @@ bool waitFor(int descriptor, short events, TcpStream::Duration limit, const Alar
     std::array<pollfd, 3> watched{
         {{descriptor, events}, {cancel.descriptor(), POLLIN}, {interrupt ? interrupt->descriptor() : -1, POLLIN}}};
     const auto milliseconds = static_cast<int>(std::max(limit, TcpStream::Duration::zero()).count());
-    while (poll(watched.data(), watched.size(), milliseconds) < 0 && errno == EINTR) {}
+    while (poll(watched.data(), watched.size(), milliseconds) < 0 && errno == EINTR) {
+    }
     return watched[0].revents != 0 && watched[1].revents == 0;
 }
 
@@ -81,7 +82,8 @@ TcpStream::TcpStream(const std::string& host, std::uint16_t port, Duration limit
 bool TcpStream::send(std::string_view bytes, Duration limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!bytes.empty()) {
-        if (const ssize_t sent = ::send(socket_.number(), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT); sent >= 0) {
+        if (const ssize_t sent = ::send(socket_.number(), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            sent >= 0) {
             bytes.remove_prefix(sent);
             continue;
         }

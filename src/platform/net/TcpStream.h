@@ -53,6 +53,7 @@ private:
 };
 
 /// Waits until a descriptor is ready for the poll() `events`. False when the time runs out or an alarm rings first.
-bool waitFor(int descriptor, short events, TcpStream::Duration limit, const Alarm& cancel, const Alarm* interrupt = nullptr);
+bool waitFor(int descriptor, short events, TcpStream::Duration limit, const Alarm& cancel,
+             const Alarm* interrupt = nullptr);
 
 } // namespace tess

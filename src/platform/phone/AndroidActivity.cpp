@@ -24,7 +24,10 @@ std::string AndroidActivity::call(std::string_view method, std::string_view /*ar
 void AndroidActivity::showAd() {
     const auto answer = [this](AdPlayer::Outcome outcome) {
         using enum AdPlayer::Outcome;
-        messages_.push_back({"AdManager", "receiveGDT", outcome == Watched ? "reward" : outcome == Skipped ? "Skipped" : "failed"});
+        messages_.push_back({"AdManager", "receiveGDT",
+                             outcome == Watched   ? "reward"
+                             : outcome == Skipped ? "Skipped"
+                                                  : "failed"});
     };
     if (std::exchange(adLoaded_, false))
         player_->play(answer);

@@ -45,7 +45,8 @@ void sendPlayEvents(std::string_view placement, std::string_view info) {
 
 TESS_COMPONENT(AdManager);
 
-void AdManager::showAd(AdPlayType adPlayType, AdCallback onResult, std::string_view adsTypeStr, std::string_view infoStr) {
+void AdManager::showAd(AdPlayType adPlayType, AdCallback onResult, std::string_view adsTypeStr,
+                       std::string_view infoStr) {
     logRequest(adPlayType);
     if (!platform().isPhone())
         return onResult(AdResultType::reward);
@@ -80,8 +81,8 @@ void AdManager::showAdRanking(AdPlayType adPlayType, AdType adType) {
     for (const AdType type : ad_rankingList) {
         BaseAdSdk* sdk = sdkOf(type);
         if (sdk && sdk->isReady(adPlayType))
-            return sdk->showAd(adPlayType,
-                               [](AdResultType result) { log::info("callBack>>>>>>>>>>>>>>>>>>>:{}", nameOf(result)); });
+            return sdk->showAd(
+                adPlayType, [](AdResultType result) { log::info("callBack>>>>>>>>>>>>>>>>>>>:{}", nameOf(result)); });
         if (sdk)
             log::info(">>>>>>>>>>>adType not ready:{}", nameOf(adType));
     }

@@ -15,8 +15,8 @@ class AdManager : public SingletonOfMono<AdManager> {
 public:
     static AdManager& Instance() { return getInst(); }
 
-    /// In the desktop profile this rewards at once, without an ad. When no ad is ready, a toast says so and the callback
-    /// is never called. `adsTypeStr` is one of AdPlacement.
+    /// In the desktop profile this rewards at once, without an ad. When no ad is ready, a toast says so and the
+    /// callback is never called. `adsTypeStr` is one of AdPlacement.
     void showAd(AdPlayType adPlayType, AdCallback callBack, std::string_view adsTypeStr, std::string_view infoStr = {});
 
     /// What every screen wants: a rewarded ad, and a call if it was watched and `owner` is still there.

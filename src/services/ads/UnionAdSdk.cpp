@@ -51,7 +51,8 @@ void UnionAdSdk::PreLoadAd(AdPlayType type) {
 }
 
 void UnionAdSdk::load(Format format) {
-    AdNetworkClient::load(requestFor(format), [this](AdNetworkClient::Ad ad) { loaded.insert_or_assign(ad.format, ad); });
+    AdNetworkClient::load(requestFor(format),
+                          [this](AdNetworkClient::Ad ad) { loaded.insert_or_assign(ad.format, ad); });
 }
 
 void UnionAdSdk::showLoaded(Format format) {

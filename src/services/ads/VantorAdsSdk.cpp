@@ -73,7 +73,8 @@ void VantorAdsSdk::onAdFinish(const std::string& placement, AdPlayer::Outcome ou
     constexpr std::string_view kOutcomeNames[] = {"Finished", "Skipped", "Failed"};
     log::info("show vantor ads  11111111{}", kOutcomeNames[static_cast<int>(outcome)]);
     switch (outcome) {
-    case AdPlayer::Outcome::Watched: return report(placement == rewoardedId ? AdResultType::reward : AdResultType::close);
+    case AdPlayer::Outcome::Watched:
+        return report(placement == rewoardedId ? AdResultType::reward : AdResultType::close);
     case AdPlayer::Outcome::Skipped:
         log::info("vantorads ShowResult.Skipped :{}", placement);
         return report(AdResultType::close);

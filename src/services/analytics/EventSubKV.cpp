@@ -60,8 +60,8 @@ std::string EventSubKV::toJson() const {
     return fmt::format(R"({{"Qua":{},"Prs":{},"Dia":{},"Coin":{},"Money":{},"Tap":{},"Udeco":{},"Ufish":{},"Odeco":{},)"
                        R"("Ofish":{},"Ndeco":{},"Nfish":{},"TapClick":{},"Lang":{},)"
                        R"("CreateDate":null,"LoginDate":null,"LastLoginDate":null}})",
-                       Qua, jsonOf(Prs), Dia, jsonOf(Coin), jsonOf(Money), jsonOf(Tap), Udeco, Ufish, Odeco, Ofish, Ndeco,
-                       Nfish, jsonOf(TapClick), jsonOf(Lang));
+                       Qua, jsonOf(Prs), Dia, jsonOf(Coin), jsonOf(Money), jsonOf(Tap), Udeco, Ufish, Odeco, Ofish,
+                       Ndeco, Nfish, jsonOf(TapClick), jsonOf(Lang));
 }
 
 } // namespace tess

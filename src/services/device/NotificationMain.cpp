@@ -32,7 +32,8 @@ void NotificationMain::clearAllNotifications() {
 void NotificationMain::awake() {
     manager = &phone().notifications;
     manager->handlers.delivered = [this](const Notification& delivered) {
-        callAfter(0, [id = delivered.id] { logEvent(fmt::format("Notification with ID \"{0}\" shown in foreground.", id)); });
+        callAfter(
+            0, [id = delivered.id] { logEvent(fmt::format("Notification with ID \"{0}\" shown in foreground.", id)); });
     };
     manager->handlers.expired = [](const Notification& expired) {
         logEvent(fmt::format("Notification with title \"{}\" expired and was not displayed.", expired.title));

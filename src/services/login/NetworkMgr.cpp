@@ -16,7 +16,7 @@ namespace {
 constexpr float kStepInterval = 1;
 constexpr float kOfflineWait = 10;
 constexpr int kMobileType = 1;
-// The first login of a new player may well have failed, so the second start still counts as a first.
+// A new game begins its count of starts at 1 and then counts its own.
 constexpr int kLastFirstStart = 2;
 
 constexpr std::string_view kStepNames[] = {"GetMasterServerIp", "Regist", "GetDivideServerIP", "Login", "LoginSuccess"};
@@ -65,7 +65,8 @@ void NetworkMgr::StartLogin() {
     startRoutine(stepUntilLoggedIn());
 }
 
-bool NetworkMgr::SendMessageToService(int actionId, const ActionParam& param, GameAction::Handler callback, NetServerType type) {
+bool NetworkMgr::SendMessageToService(int actionId, const ActionParam& param, GameAction::Handler callback,
+                                      NetServerType type) {
     if (type != NetServerType::MainServer && type != NetServerType::BranchServer)
         return false;
     Net::Instance().Send(actionId, std::move(callback), param, type);

@@ -20,7 +20,8 @@ public:
     void StartLogin();
 
     /// False for a server type that does not exist.
-    static bool SendMessageToService(int actionId, const ActionParam& param, GameAction::Handler callback, NetServerType type);
+    static bool SendMessageToService(int actionId, const ActionParam& param, GameAction::Handler callback,
+                                     NetServerType type);
     static bool IsConnectNetWork();
 
 private:

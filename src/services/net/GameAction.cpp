@@ -28,8 +28,11 @@ constexpr Field kLoginRequest[] = {
     {"MobilePhoneName"},
 };
 constexpr Field kLoginReply[] = {
-    {"_serverTime"}, {"SessionID"},   {"UserID"},      {"UserType", Field::Integer}, {"LoginTime"}, {"GuideID", Field::Integer},
-    {"PassportId"},  {"RefeshToken"}, {"QihooUserID"}, {"Scope"},
+    {"_serverTime"}, {"SessionID"},
+    {"UserID"},      {"UserType", Field::Integer},
+    {"LoginTime"},   {"GuideID", Field::Integer},
+    {"PassportId"},  {"RefeshToken"},
+    {"QihooUserID"}, {"Scope"},
 };
 constexpr Field kEventRequest[] = {{"EventId"}, {"EventSubJson"}};
 

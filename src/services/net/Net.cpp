@@ -26,7 +26,8 @@ void Net::awake() {
     node().keepAcrossScenes();
 }
 
-void Net::Send(int actionId, GameAction::Handler callback, const ActionParam& param, NetServerType type, bool bShowLoading) {
+void Net::Send(int actionId, GameAction::Handler callback, const ActionParam& param, NetServerType type,
+               bool bShowLoading) {
     const bool toMain = type == NetServerType::MainServer;
     if (!toMain && type != NetServerType::BranchServer)
         return;

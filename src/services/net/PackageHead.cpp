@@ -32,7 +32,8 @@ std::optional<PackageHead> TryParse(std::string_view& bytes) {
     int totalLength = 0;
     PackageHead head;
     if (take(bytes, totalLength) && std::cmp_equal(totalLength, size) && take(bytes, head.StatusCode) &&
-        take(bytes, head.MsgId) && take(bytes, head.Description) && take(bytes, head.ActionId) && take(bytes, head.StrTime))
+        take(bytes, head.MsgId) && take(bytes, head.Description) && take(bytes, head.ActionId) &&
+        take(bytes, head.StrTime))
         return head;
     return std::nullopt;
 }
