@@ -3,6 +3,7 @@
 #include "framework/events/Event.h"
 
 #include <memory>
+#include <optional>
 
 namespace tess {
 
@@ -48,7 +49,8 @@ inline constexpr Event<> onMainSceneFingerEvent{"onMainSceneFingerEvent"};
 inline constexpr Event<bool> onMS_GuideActiveUIEvent{"onMS_GuideActiveUIEvent"};
 inline constexpr Event<> onProsperityRefreshAllItemEvent{"onProsperityRefreshAllItemEvent"};
 inline constexpr Event<> onTaskChnageEvent{"onTaskChnageEvent"};
-inline constexpr Event<> onFunctionOrnamentSelectEvent{"onFunctionOrnamentSelectEvent"};
+/// Carries a row of the ornament catalogue.
+inline constexpr Event<Node*> onFunctionOrnamentSelectEvent{"onFunctionOrnamentSelectEvent"};
 inline constexpr Event<> onFunctionLeftItemDianRefresh{"onFunctionLeftItemDianRefresh"};
 inline constexpr Event<bool> onFunctionEarningUpdateActiveEvent{"onFunctionEarningUpdateActiveEvent"};
 /// Carries the upgraded skill's id.
@@ -56,9 +58,10 @@ inline constexpr Event<int> onFT_SkillUpdateFxEvent{"onFT_SkillUpdateFxEvent"};
 /// Carries the group row's drop-down.
 inline constexpr Event<Node*> onFT_GroupUIDropDownEvent{"onFT_GroupUIDropDownEvent"};
 inline constexpr Event<int> onFT_ScrollViewGuideShowUIEvent{"onFT_ScrollViewGuideShowUIEvent"};
-inline constexpr Event<> onFunctionOrnamentJumpEvent{"onFunctionOrnamentJumpEvent"};
-inline constexpr Event<> onFunctionLandJumpEvent{"onFunctionLandJumpEvent"};
-inline constexpr Event<> onFunctionFishJumpEvent{"onFunctionFishJumpEvent"};
+/// These three carry the id to scroll to.
+inline constexpr Event<int> onFunctionOrnamentJumpEvent{"onFunctionOrnamentJumpEvent"};
+inline constexpr Event<std::optional<int>> onFunctionLandJumpEvent{"onFunctionLandJumpEvent"};
+inline constexpr Event<std::optional<int>> onFunctionFishJumpEvent{"onFunctionFishJumpEvent"};
 inline constexpr Event<ShowTipsInfo> onShopPanelShowTipsEvent{"onShopPanelShowTipsEvent"};
 inline constexpr Event<> onSelfDiamondUpdateEvent{"onShopDiamondUpdateEvent"};
 inline constexpr Event<EditorPanelState> onEditorPanelSetEditorIndexEvent{"onEditorPanelSetEditorIndexEvent"};
