@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/seams/ViewRecords.h"
+#include "framework/ui/ViewBase.h"
+
+#include <cstdint>
+
+namespace tess {
+
+class DragControllerBase;
+class ED_LandDragUI;
+class ED_OrnamentDragUI;
+class Image;
+class RectTransform;
+
+/// The screen of the placement editor. It turns the player's presses into calls of the tank's placement controllers,
+/// and holds the camera's pitch while it is open; it never moves, pays for or records anything itself.
+/// Whoever starts a preview opens it first, so that it hears of the selection. Closing it ends the editor mode.
+class EditorPanel : public PanelBase {
+public:
+    void InitView(const ViewData& data) override;
+    void OpenView(const ViewData& data) override;
+    void CloseView(const ViewData& data) override;
+
+    /// Does what the confirm button does.
+    void onTrueClickEvent();
+
+    Button& Btn_True() const;
+    Image& Img_True() const;
+    Button& Btn_Back() const;
+    Button& Btn_Sell() const;
+    Button& Btn_ResetPos() const;
+    Button& Btn_SetAngle() const;
+    RectTransform& Rect_Tips() const;
+    tess::ED_OrnamentDragUI& ED_OrnamentDragUI() const;
+
+    /// Shows on the confirm button whether the selection may stay where it is.
+    void showValidity(bool isValid) const;
+
+    void update() override;
+
+private:
+    void onRegisterEvent() override;
+    void onUnRegisterEvent() override;
+
+    void onSetEditorIndex(EditorPanelState state);
+    /// Null while nothing is selected.
+    DragControllerBase* controller() const;
+
+    void onTrueClick();
+    void onBackClick();
+    void onDestroyClick();
+    void onCloseClick();
+    void onResetClick();
+    void onSetAngleClick();
+
+    void discardPreview();
+    void cancelEditing();
+    void leave();
+    void returnToMainScreen();
+    void setLockAngle(bool isActive) const;
+
+    EditorPanelState curEditorPanelState = EditorPanelState::None;
+    /// The pitch is locked to look straight down, rather than at 45 degrees.
+    bool isTopView = false;
+    std::int64_t enterTIme = 0;
+    float timerDelay = 0;
+
+    Handle<ED_LandDragUI> eD_LandDragUI;
+    Handle<tess::ED_OrnamentDragUI> eD_OrnamentDragUI;
+    Handle<Button> btn_True;
+    Handle<Button> btn_Back;
+    Handle<Image> img_True;
+};
+
+} // namespace tess

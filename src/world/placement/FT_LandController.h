@@ -1,0 +1,73 @@
+#pragma once
+
+#include "config/Record.h"
+#include "world/placement/DragControllerBase.h"
+
+#include <functional>
+#include <vector>
+
+namespace tess {
+
+class LandEntity;
+struct UserLandInfo;
+enum class LandUserType;
+
+/// Owns the lands of the tank, but for the treasure box's, and runs their placement. A land slides freely at one
+/// height, and is never turned. A land whose template is missing is a logged problem: it has no entity, and its
+/// record stays.
+class FT_LandController : public DragControllerBase {
+public:
+    /// The selected land or the preview.
+    Handle<LandEntity> curLandEntity;
+    /// The record of the preview, for as long as there is one.
+    Shared<UserLandInfo> cacheUserLandInfo;
+    /// Set by the row that offers a land for an ad. Nothing runs it.
+    std::function<void()> onLandAdsBuyOverAction;
+
+    /// Builds every saved land.
+    void Init();
+    LandEntity* initCreateLandEntity(const Shared<UserLandInfo>& userLandInfo);
+    /// Writes the place where a land of its kind first appears into a record, for one that skips the editor.
+    static void recordDefaultPlace(UserLandInfo& userLandInfo);
+
+    /// The placed lands, oldest first.
+    const std::vector<Handle<LandEntity>>& CurLandEntityLst() const { return curLandEntityLst; }
+    LandEntity* getLandEntity(std::int64_t uniqueId) const;
+    const Shared<UserLandInfo>& CacheUserLandInfo() const { return cacheUserLandInfo; }
+
+    /// Shows and selects a preview. The caller opens the editor panel before, and turns the editor mode on after.
+    void CreateLandEntity(int id, LandUserType landUserType);
+    void SelectLandEntity(LandEntity* landEntity);
+    /// One frame of editing.
+    void OnLandTouchUpdate2() { followFinger(); }
+    void BackCurLandEntity();
+
+    /// Confirms the selection. A placed land is done within the frame. A preview is paid for, appears, and leads back
+    /// to the function panel, with the player's control off meanwhile; on a short balance it is discarded.
+    Routine IdleCurLandEntityCor();
+    void IdleCurLandEntity() { startRoutine(IdleCurLandEntityCor()); }
+    /// Back, then confirm.
+    void cancelEditor();
+    /// Destroys the selection without touching any record, and returns to the function panel.
+    void OnDestoyCurLandEntity();
+
+    // For every placed land.
+    void SaveAllLandPos() const;
+    void setAllLandEntityMapActive(bool isActive) const;
+    void activeLandTrigger(bool isActive) const;
+
+    EntityBase* selection() const override;
+    bool hasPreview() const override { return cacheUserLandInfo != nullptr; }
+
+private:
+    float dragHeight() const override;
+    LandEntity* instantiateLand(const UserLandInfo& record) const;
+    LandEntity* CreateLandEntityGo(int id, LandUserType landUserType);
+    bool obtainPreview() const;
+    Routine showNewLand();
+    void finishPlacement();
+
+    std::vector<Handle<LandEntity>> curLandEntityLst;
+};
+
+} // namespace tess

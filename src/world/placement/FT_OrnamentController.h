@@ -1,0 +1,91 @@
+#pragma once
+
+#include "config/Record.h"
+#include "world/placement/DragControllerBase.h"
+
+#include <functional>
+#include <vector>
+
+namespace tess {
+
+class LandEntity;
+class OrnamentEntity;
+class OrnamentPosItem;
+struct UserOrnamentInfo;
+enum class OrnamentUserType;
+
+/// Owns the ornaments of the tank and runs their placement. Whatever the player owns is shown: an ornament that loses
+/// its support, or never had one, is seated on free cells. Only one whose template is missing has no entity; that is a
+/// logged problem, and its record stays.
+class FT_OrnamentController : public DragControllerBase {
+public:
+    /// The selected ornament or the preview.
+    Handle<OrnamentEntity> curOrnamentEntity;
+    /// The record of the preview, for as long as there is one.
+    Shared<UserOrnamentInfo> cacheUserOrnamentInfo;
+    /// Run when an ornament that was offered for an ad is confirmed.
+    std::function<void()> onOrnamentAdsBuyOverAction;
+
+    /// Builds every saved ornament, on the lands that are there.
+    void Init();
+
+    /// The placed ornaments.
+    const std::vector<Handle<OrnamentEntity>>& CurOrnamentEntityLst() const { return curOrnamentEntityLst; }
+    Handle<OrnamentEntity> CurOranmentEntity() const { return curOrnamentEntity; }
+    const Shared<UserOrnamentInfo>& CacheUserOrnamentInfo() const { return cacheUserOrnamentInfo; }
+
+    /// Opens the editor on a preview, on a land in view. False, and nothing opens, when no land has cells.
+    bool CreateOrnamentEntity(int id, OrnamentUserType type);
+    /// The same where the layout of the group GameMgr::curPackageGroupId has it.
+    bool CreateGroupOrnamentEntity(int id, OrnamentUserType type);
+
+    void SelectOrnamentEntity(OrnamentEntity* entity, bool isSelectCam);
+    /// One frame of editing.
+    void OnOrnamentUpdate() { followFinger(); }
+    /// Turns the selection by some degrees about the vertical.
+    void RotateChangeEntity(float value) const;
+    void BackCurOrnamentEntity();
+
+    /// Confirms the selection, unless its footprint is not on free cells: then the editing goes on. A placed ornament
+    /// is done within the frame. A preview is paid for, appears, and leads back to the function panel when its earnings
+    /// popout closes, with the player's control off meanwhile; on a short balance it is discarded.
+    Routine IdleCurOrnamentEntityCor();
+    void IdleCurOrnamentEntity() { startRoutine(IdleCurOrnamentEntityCor()); }
+    /// Back, then confirm; where there is no room any more, it returns to where it was confirmed last.
+    void cancleEditor();
+    /// Destroys the selection and gives up its record. With `openPanel` it returns to the function panel.
+    void DestoryCurOrnamentEntity(bool openPanel);
+
+    void setAllOrnEntityMapActive(bool isActive) const;
+
+    /// Puts an ornament on a cell at once, for developers. One of type Sale is recorded as bought for nothing.
+    void CreateOrnamentTest(int id, OrnamentPosItem& cell, OrnamentUserType type);
+    /// Shows an ornament on any free cells of a land, and writes that place into its record, which it is for the caller
+    /// to add to what the player owns. False, and nothing changes, when the land has no room for it.
+    bool placeOnFreeCells(const Shared<UserOrnamentInfo>& record, LandEntity& land);
+
+    EntityBase* selection() const override;
+    bool hasPreview() const override { return cacheUserOrnamentInfo != nullptr; }
+
+private:
+    float dragHeight() const override;
+    void onDropped() override;
+    void onPressed() override;
+
+    OrnamentEntity* CreateOrnamentEntityGo(const Shared<UserOrnamentInfo>& record) const;
+    bool buildOnSupport(const Shared<UserOrnamentInfo>& record);
+    EntityBase* findSupport(std::int64_t uniqueID) const;
+
+    OrnamentEntity* createPreview(int id, OrnamentUserType type);
+    void editPreview(OrnamentEntity& preview);
+    bool obtainPreview() const;
+    void fixSelectionOn(EntityBase& support);
+    Routine showNewOrnament();
+    void EndIdle();
+    void clearCurOrnamentEntity();
+
+    std::vector<Handle<OrnamentEntity>> curOrnamentEntityLst;
+    double doubleClickLastTime = 0;
+};
+
+} // namespace tess

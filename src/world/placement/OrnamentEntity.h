@@ -1,0 +1,75 @@
+#pragma once
+
+#include "config/Record.h"
+#include "world/placement/EntityBase.h"
+
+#include <optional>
+
+namespace tess {
+
+class OrnamentPosItem;
+class OrnamentPosTrigger;
+class OrnementEntityTouch;
+struct UserOrnamentInfo;
+
+/// An ornament in the tank, placed or previewed. Its footprint is a set of triggers, each of which holds the cell under
+/// it. A placed one is the child of its support: the land or the ornament that owns the cell under its origin.
+/// While it is edited it floats, looks for its cells in every frame, and shows which of them it can have.
+class OrnamentEntity : public EntityBase {
+public:
+    /// With `isInit` it takes the local pose that the record holds, if that holds one.
+    void Init(Shared<UserOrnamentInfo> userOrnamentInfo, bool isInit);
+
+    const Shared<UserOrnamentInfo>& CurUserOrnamentInfo() const { return curUserOrnamentInfo; }
+
+    /// Whether it is being edited, which lasts until ReSetMaterial.
+    bool IsStartTrigger() const { return isStartTrigger; }
+    void setIsStartTrigger(bool isEdited);
+    /// The editing frame, for as long as it is edited.
+    void update() override;
+
+    /// Lets go of its cells, and takes those that are free under its footprint now.
+    void refreshTriggerRayCheck();
+    /// The same with the cells of one map, at whatever height.
+    void setOrnamentPos(const tess::MapEntity& map);
+    void releaseCells();
+    /// Whether every trigger holds a cell.
+    bool IsTruePos() override;
+
+    /// The cell that its origin holds.
+    OrnamentPosItem* GetOrnamentPosItem() const;
+    /// Where its origin would come to stand: on the topmost cell above or below it, free or not.
+    std::optional<Vec3> getOrnaemntPos() const;
+    /// The cell of a map that is nearest to a point among those where its whole footprint is free.
+    OrnamentPosItem* findRoom(const tess::MapEntity& map, Vec3 near) const;
+
+    /// Null for a preview that stands on nothing yet.
+    EntityBase* support() const;
+    /// The ornaments that stand directly on it.
+    std::vector<OrnamentEntity*> riders() const;
+    /// Stays where it is as the child of a support, takes that one's cells, and writes its pose into its record.
+    void settleOn(EntityBase& support, bool clearBackMove);
+    /// Takes the local pose that a record holds.
+    void takePose(const UserOrnamentInfo& record);
+
+    void setStandardColor(const std::shared_ptr<Material>& mat) override;
+    void ReSetMaterial() override;
+
+    /// Gives up the record, if the player owns it, and destroys the node with all below it.
+    void DestoryThis();
+
+private:
+    void chooseStoneVariant() const;
+    void IdleOrnamentPos(std::int64_t uniqueLandID, int idleIndex, bool clearBackMove);
+    void onSelectTouchEvent(bool isSelected) const;
+    void setBottonRed(bool isShown) const;
+
+    Shared<UserOrnamentInfo> curUserOrnamentInfo;
+    std::vector<Handle<OrnamentPosTrigger>> allPosTrigger;
+    /// The trigger at the origin.
+    Handle<OrnamentPosTrigger> curOrnamentTrigger;
+    std::vector<Handle<OrnementEntityTouch>> cacheEntityTouchLst;
+    bool isStartTrigger = false;
+};
+
+} // namespace tess
