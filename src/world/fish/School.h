@@ -10,6 +10,7 @@ namespace tess {
 /// The small fish of one species, in the order they were made. They see only each other. A school never shrinks.
 class School {
 public:
+    School() = default;
     /// The fish hang under `folder`, which owns them.
     School(Node& folder, Shared<SmallFishInfo> info) : folder(folder), info(std::move(info)) {}
 

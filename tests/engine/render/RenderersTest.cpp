@@ -64,7 +64,7 @@ TEST(RenderSystem, RunsWithoutAContext) {
     const TestWorld game;
     Node::create("Camera").add<Camera>();
     for (const char* path :
-         {"Prefabs/Environment/Water", "Prefabs/Effect/Effects_DecorationAppears", "Effect/Effects_FishPlay"})
+         {"Prefabs/Environment/Water", "Prefabs/Effect/Effects_DecorationAppears", "Prefabs/Effect/Effects_FishPlay"})
         EXPECT_TRUE(instantiate(path)) << path;
     EXPECT_EQ(renderSystem().capture().size(), platform().screenSize());
     EXPECT_TRUE(log::problems().empty());

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "world/camera/CM_BaseCtrl.h"
+#include "world/camera/PointerTrail.h"
+
+namespace tess {
+
+/// The desktop's scheme: a drag pans, a drag with the left Alt key orbits, and the wheel zooms.
+class CM_WindowsCtrl : public CM_BaseCtrl {
+public:
+    void OnCameraUpdate() override;
+
+private:
+    PointerTrail mouse;
+};
+
+} // namespace tess
