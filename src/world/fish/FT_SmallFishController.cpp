@@ -43,6 +43,7 @@ Routine FT_SmallFishController::DelayLoadAllSmallFish(SharedList<UserFishInfo> r
     for (const Shared<UserFishInfo>& record : records)
         bySpecies[record->row().id].push_back(record);
 
+    ++runningLoads;
     for (const auto& species : bySpecies) {
         log::info(">>>>>>>>>>>>>>>>>>{}", species.first);
         if (species.second.front()->row().isHuge()) {
@@ -52,6 +53,7 @@ Routine FT_SmallFishController::DelayLoadAllSmallFish(SharedList<UserFishInfo> r
             co_await seconds(kSchoolLoadInterval);
         }
     }
+    --runningLoads;
 }
 
 void FT_SmallFishController::loadSchool(const SharedList<UserFishInfo>& records) {
@@ -79,7 +81,8 @@ Vec3 FT_SmallFishController::RandomPosOnBorderRange(Vec3 centre) {
 
 SmallFish* FT_SmallFishController::getSmallFish(int id) const {
     const auto found = AllSmallFish_Dic.find(id);
-    return found == AllSmallFish_Dic.end() || found->second.fish().empty() ? nullptr : found->second.fish().front().get();
+    return found == AllSmallFish_Dic.end() || found->second.fish().empty() ? nullptr
+                                                                           : found->second.fish().front().get();
 }
 
 int FT_SmallFishController::fishShown() const {

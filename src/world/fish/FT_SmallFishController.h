@@ -16,6 +16,7 @@ public:
     void Init(const SharedList<UserFishInfo>& owned);
     /// Makes the first school at once, and another every half second.
     void LoadALlSmallFish(const SharedList<UserFishInfo>& records);
+    bool isLoading() const { return runningLoads > 0; }
 
     /// Adds a fish with its show: a flash that the camera turns to, then the fish and its reward popout.
     void CreateNewFish(const Shared<UserFishInfo>& record);
@@ -62,6 +63,7 @@ private:
     Dictionary<int, School> AllSmallFish_Dic;
     Handle<Node> birthPos;
     Handle<tess::SmallFishMapWall> smallFishMapWall;
+    int runningLoads = 0;
     int hugeFishCount = 0;
     bool hugeKeyUsed[3] = {};
 };

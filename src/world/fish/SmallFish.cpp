@@ -66,7 +66,8 @@ Vec3 SmallFish::pullOfTarget() const {
     if (!target)
         return {};
     const Vec3 offset = target->position() - position;
-    return SteerTowards(offset) * (glm::length(offset) > kFarFromTarget ? kFarTargetWeight : smallFishInfo->targetWeight);
+    return SteerTowards(offset) *
+           (glm::length(offset) > kFarFromTarget ? kFarTargetWeight : smallFishInfo->targetWeight);
 }
 
 Vec3 SmallFish::pullOfFlock(const BoidData& flock) const {
@@ -83,7 +84,8 @@ Vec3 SmallFish::pullOfSurroundings(const FishRange& range) const {
     const Bounds free{range.water.min + clearance, range.water.max - clearance};
     if (!free.contains(position)) {
         // It keeps some of its way, so that it slants in rather than diving.
-        const Vec3 inside = glm::clamp(position + forward * kHomingDepth, free.min + kHomingDepth, free.max - kHomingDepth);
+        const Vec3 inside =
+            glm::clamp(position + forward * kHomingDepth, free.min + kHomingDepth, free.max - kHomingDepth);
         const Vec3 inwards = normalized(inside - position) + normalized(Vec3(forward.x, 0, forward.z)) * 0.8F;
         return SteerTowards(inwards) * smallFishInfo->avoidCollisionWeight;
     }
@@ -139,7 +141,8 @@ void SmallFish::setHeadTarget(Node* newTarget) {
 Routine SmallFish::delaySetTarget() {
     for (;;) {
         if (!target || (isHead && glm::distance(position, target->position()) < kPathPointReach)) {
-            if (const FT_PathItem* point = FishTankMgr::getInst().PathController().getRandomPathItem(target.get(), node()))
+            if (const FT_PathItem* point =
+                    FishTankMgr::getInst().PathController().getRandomPathItem(target.get(), node()))
                 setHeadTarget(&point->node());
             isHead = true;
         }

@@ -34,6 +34,23 @@ void drag(Call call) {
     call.driver.runFrames(1);
 }
 
+void dragTwo(Call call) {
+    // Where the first finger lands and lifts, then the second.
+    std::array<glm::vec2, 4> points;
+    for (glm::vec2& point : points)
+        point = readPoint(call.arguments);
+    call.arguments.end();
+    const auto sendBoth = [&](void (Input::*send)(glm::vec2, int), float share) {
+        (call.driver.input().*send)(glm::mix(points[0], points[1], share), 0);
+        (call.driver.input().*send)(glm::mix(points[2], points[3], share), 1);
+        call.driver.runFrames(1);
+    };
+    sendBoth(&Input::sendPointerDown, 0);
+    for (int frame = 1; frame <= kFramesOfADrag; ++frame)
+        sendBoth(&Input::sendPointerMove, static_cast<float>(frame) / kFramesOfADrag);
+    sendBoth(&Input::sendPointerUp, 1);
+}
+
 void keyEvents(Call call, std::initializer_list<bool> downs) {
     const std::string name = call.arguments.rest();
     const std::optional<int> code = keyCodeNamed(name);
@@ -63,6 +80,7 @@ const Commands kCommands{
     {"move", "X Y [FINGER]", pointerEvent<&Input::sendPointerMove>},
     {"up", "X Y [FINGER]", pointerEvent<&Input::sendPointerUp>},
     {"drag", "X Y X Y", drag},
+    {"drag-two", "X Y X Y X Y X Y", dragTwo},
     {"key", "NAME",
      [](Call call) {
          keyEvents(call, {true, false});

@@ -1,0 +1,173 @@
+#include "play/FullTank.h"
+
+#include "economy/AllDataMgr.h"
+#include "economy/UserOrnamentGroupEditorData.h"
+#include "economy/controllers/D_FishDataCtrl.h"
+#include "economy/controllers/D_LandDataCtrl.h"
+#include "economy/controllers/D_OrnamentDataCtrl.h"
+#include "economy/controllers/D_OrnamentGroupCtrl.h"
+#include "framework/GameMgr.h"
+#include "framework/resources/ResourcesMgr.h"
+#include "framework/ui/UIViewMgr.h"
+#include "play/Commands.h"
+#include "play/Driver.h"
+#include "world/FishTankMgr.h"
+#include "world/fish/FT_SmallFishController.h"
+#include "world/placement/FT_LandController.h"
+#include "world/placement/FT_OrnamentController.h"
+#include "world/placement/LandEntity.h"
+#include "world/treasure/FT_TreasureBoxController.h"
+
+#include <limits>
+
+namespace tess {
+namespace {
+
+constexpr std::size_t kCatalogueOrnaments = 200;
+constexpr int kLastCatalogueLand = 1000;
+constexpr int kLastCatalogueOrnament = 60000;
+constexpr int kStandsOnLand = 1;
+constexpr int kAll = std::numeric_limits<int>::max();
+
+AllDataMgr& data() {
+    return AllDataMgr::getInst();
+}
+
+ResourcesMgr& tables() {
+    return ResourcesMgr::getInst();
+}
+
+Shared<UserLandInfo> landAtItsDefaultPlace(int id, LandUserType type) {
+    auto land = std::make_shared<UserLandInfo>(tables().getLandInfo(id), type);
+    FT_LandController::recordDefaultPlace(*land);
+    return land;
+}
+
+void completeGroup(const OrnamentGroupInfo& row) {
+    D_OrnamentGroupCtrl& groups = D_OrnamentGroupCtrl::getInst();
+    UserOrnamentGroupInfo& group = *groups.getUserOrnamentGroupInfo(row.id);
+    group.isUnLock = true;
+    if (!group.IsUnLockLand())
+        groups.AddLandInfoLst(landAtItsDefaultPlace(row.LandId, LandUserType::PackageSale), row.id);
+
+    const UserOrnamentGroupEditorData layout = UserOrnamentGroupEditorData::load(row.editorDataId).value();
+    int slot = UserOrnamentGroupInfo::kLandSlot;
+    for (const Shared<UserOrnamentInfo>& planned : layout.userOrnamentInfoLst) {
+        if (group.IsBuyCurOrnamentOrder(++slot))
+            continue;
+        auto ornament = std::make_shared<UserOrnamentInfo>(planned->curOrnamentInfo, OrnamentUserType::PackageSale);
+        ornament->localPosition = planned->localPosition;
+        ornament->localEurAngle = planned->localEurAngle;
+        ornament->lossySacle = planned->lossySacle;
+        ornament->idleIndex = kStandsOnLand;
+        ornament->uniqueLandID = group.cacheLandUniqueId;
+        groups.AddOrnamentInfoLst(ornament, row.id, slot);
+    }
+}
+
+void completeGroups(int count) {
+    for (const auto& row : tables().getOrnamentGroupInfoLst())
+        if (count-- > 0)
+            completeGroup(*row);
+}
+
+void addCatalogueLands() {
+    D_LandDataCtrl& lands = D_LandDataCtrl::getInst();
+    for (const auto& row : tables().getLandInfoLst())
+        if (row->id <= kLastCatalogueLand && !lands.HaveUserLand(row->id))
+            lands.AddLandInfoLst(landAtItsDefaultPlace(row->id, LandUserType::Sale));
+}
+
+void addFish(int id) {
+    D_FishDataCtrl::getInst().AddFishInfoLst(
+        std::make_shared<UserFishInfo>(tables().getFishInfo(id), UserFishType::Normal));
+}
+
+void replaceSmallFish(int count, int speciesCount) {
+    std::vector<int> species;
+    for (const auto& row : tables().getFishInfoLst())
+        if (!row->isHuge() && row->id != FT_SmallFishController::kGuideFishId && std::ssize(species) < speciesCount)
+            species.push_back(row->id);
+    std::erase_if(data().curUserFishInfoLst, [](const auto& fish) { return !fish->row().isHuge(); });
+    for (int i = 0; i < count; ++i)
+        addFish(species.at(i % species.size()));
+}
+
+void addHugeFish() {
+    for (const auto& row : tables().getFishInfoLst())
+        if (row->isHuge() && !D_FishDataCtrl::getInst().HaveUserFish(row->id))
+            addFish(row->id);
+}
+
+/// Deals the catalogue's kinds out over the lands in turn. The lands of groups take only what the others have no room
+/// for.
+void addCatalogueOrnaments() {
+    auto kinds = tables().getOrnamentInfoLst();
+    std::erase_if(kinds, [](const auto& row) { return row->id > kLastCatalogueOrnament; });
+    const FishTankMgr& tank = FishTankMgr::getInst();
+    std::vector<Handle<LandEntity>> lands = tank.LandController().CurLandEntityLst();
+    const auto ofGroups = std::ranges::stable_partition(lands, [](Handle<LandEntity> land) {
+                              return land->CurUserLandInfo()->row().id <= kLastCatalogueLand;
+                          }).begin();
+
+    for (std::size_t turn = 0; data().curUserOrnamentInfoLst.size() < kCatalogueOrnaments; ++turn) {
+        if (turn == kCatalogueOrnaments * 2)
+            refuse("the lands have no room for {} ornaments", kCatalogueOrnaments);
+        const auto ornament =
+            std::make_shared<UserOrnamentInfo>(kinds[turn % kinds.size()]->getCopyInfo(), OrnamentUserType::Sale);
+        std::rotate(lands.begin(), lands.begin() + 1, ofGroups);
+        const auto takesIt = [&](Handle<LandEntity> land) {
+            return tank.OrnamentController().placeOnFreeCells(ornament, *land);
+        };
+        if (std::ranges::any_of(lands, takesIt))
+            D_OrnamentDataCtrl::getInst().AddOrnamentInfo(ornament);
+    }
+}
+
+void waitFor(Driver& driver, std::string_view what, const std::function<bool()>& condition) {
+    if (!driver.runUntil(condition))
+        refuse("waited in vain for {}", what);
+}
+
+void waitForTank(Driver& driver) {
+    waitFor(driver, "the tank", [] {
+        return GameMgr::getInst().IsLoadedFishTankMagr() && !UIViewMgr::getInst().IsAcitveView(ViewName::LoadingPanel);
+    });
+}
+
+void reload(Driver& driver) {
+    data().InitDataCtrl();
+    GameMgr& game = GameMgr::getInst();
+    game.setIsLoadedFishTankMagr(false);
+    game.loadGameScene();
+    waitFor(driver, "the scene", [&] { return game.IsLoadedFishTankMagr(); });
+    game.cachePopoutCallBackQueue = {};
+    UIViewMgr::getInst().ReleaseView(ViewName::MS_TreasureBoxPopout);
+    waitForTank(driver);
+    waitFor(driver, "the fish", [] { return !FishTankMgr::getInst().SmallFishController().isLoading(); });
+}
+
+} // namespace
+
+void fillTank(Driver& driver, int fish) {
+    waitForTank(driver);
+    completeGroups(kAll);
+    addCatalogueLands();
+    if (data().curUserTreasureBoxInfo->state == TreasureBoxState::None) {
+        data().curUserTreasureBoxInfo->IdleTreasureBoxLand();
+        FishTankMgr::getInst().TreasureBoxController().createTreasureBoxLand(false);
+    }
+    replaceSmallFish(fish, kAll);
+    addHugeFish();
+    reload(driver);
+    addCatalogueOrnaments();
+}
+
+void furnishIslands(Driver& driver, int islands, int fish, int species) {
+    waitForTank(driver);
+    completeGroups(islands);
+    replaceSmallFish(fish, species);
+    reload(driver);
+}
+
+} // namespace tess
