@@ -4,12 +4,12 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
-#include <cstdint>
 #include <optional>
 
 namespace tess {
 
 class EntityBase;
+class Node;
 enum class EditorPanelState;
 
 /// What placing a land and placing an ornament have in common: one selected entity, which follows the finger and
@@ -56,23 +56,31 @@ protected:
     virtual void onPressed() {}
 
     /// Hides the selection's model behind its appear effect, with the sound, and masks the editor panel.
-    void beginShow();
-    void endShow() const;
+    void beginShow() const;
+    static void endShow(EntityBase& entity);
 
     /// Takes the price of the group slot that is being bought, if the coins suffice.
     static bool payForGroupSlot();
     /// Counts a slot that has been added to that group, for the tasks and the analytics.
     static void reportGroupProgress();
 
-    /// Tells the editor that the selection is gone.
-    void announceDiscard();
     /// Leaves the editor mode for the function panel, and makes room for that.
     static void returnToCatalogue();
 
 private:
-    bool isDrag = false;
-    Vec3 offset{0};
-    std::optional<std::uint64_t> grabbedInFrame;
+    struct Drag {
+        /// The finger is followed at the height where the drag began. At the selection's own height, an ornament would
+        /// jitter on the edge of another.
+        float planeHeight = 0;
+        Vec3 offset{0};
+        bool isByHandle = false;
+        bool hasMoved = false;
+    };
+
+    void moveToFinger(Node& entity);
+
+    /// From the selection, or a press on the handle, until the finger is lifted.
+    std::optional<Drag> drag;
 };
 
 } // namespace tess

@@ -3,23 +3,33 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace tess {
 
 class MapEntity;
+class OrnamentEntity;
 enum class MapEntityType;
 
 /// What lands and ornaments have in common: a model under "Mode" that the editor can paint, the cells under "Maps"
 /// that others can stand on, the places that the back button returns to, and the effect with which they appear.
 class EntityBase : public Component {
 public:
+    /// Of its record: what the ornaments on it name as their support.
+    virtual std::int64_t uniqueID() const = 0;
+
     Node& ModeTr() const { return node().child("Mode"); }
 
     /// Null for an entity that nothing can stand on.
     tess::MapEntity* MapEntity() const;
     /// Shows or hides the cells, if it has any. Rays find only cells that are shown.
     void onActiveMap(bool isActive) const;
+
+    /// The ornaments that stand directly on it.
+    std::vector<OrnamentEntity*> riders() const;
+    /// Records the pose of every placed ornament on it, however high in a stack. They forget their earlier places.
+    void recordOrnaments();
 
     /// Whether it may stay where it is being placed.
     virtual bool IsTruePos() = 0;

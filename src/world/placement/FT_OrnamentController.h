@@ -72,16 +72,24 @@ private:
     void onDropped() override;
     void onPressed() override;
 
-    OrnamentEntity* CreateOrnamentEntityGo(const Shared<UserOrnamentInfo>& record) const;
+    /// In the pose that the record holds, if it holds one.
+    static OrnamentEntity* CreateOrnamentEntityGo(const Shared<UserOrnamentInfo>& record, Node& parent);
+    OrnamentEntity* createNew(int id, OrnamentUserType type) const;
+    /// False while its support has not been built.
     bool buildOnSupport(const Shared<UserOrnamentInfo>& record);
+    void buildOnFreeCells(const Shared<UserOrnamentInfo>& record);
     EntityBase* findSupport(std::int64_t uniqueID) const;
 
-    OrnamentEntity* createPreview(int id, OrnamentUserType type);
     void editPreview(OrnamentEntity& preview);
     bool obtainPreview() const;
     void fixSelectionOn(EntityBase& support);
     Routine showNewOrnament();
+    void finishNewOrnament();
     void EndIdle();
+    /// A preview is destroyed, and a placed ornament returns to where it was confirmed last.
+    void dropSelection();
+    /// Those that stand on it are seated anew.
+    void destroySelection();
     void clearCurOrnamentEntity();
 
     std::vector<Handle<OrnamentEntity>> curOrnamentEntityLst;

@@ -6,7 +6,6 @@
 namespace tess {
 
 class LandEntityTouch;
-class OrnamentEntity;
 class OrnamentPosItem;
 struct UserLandInfo;
 struct UserOrnamentGroupInfo;
@@ -22,7 +21,8 @@ public:
     void Init(Shared<UserLandInfo> userLandInfo, bool isInit = false);
 
     const Shared<UserLandInfo>& CurUserLandInfo() const { return curUserLandInfo; }
-    /// What the editor's handle and camera aim at.
+    std::int64_t uniqueID() const override;
+    /// What the camera aims at.
     Node& Tr_Head() const;
     /// The points that the fish walls must enclose.
     const std::vector<Handle<Node>>& FishMapCheckPointLst() const { return fishMapCheckPointLst; }
@@ -34,7 +34,9 @@ public:
 
     /// Writes its pose, and that of every ornament on it, into their records.
     void IdleLandPos();
-    /// To be called when an ornament has come onto it.
+    /// Goes to the place that its record holds, if that holds one.
+    void takeRecordedPose();
+    /// Takes note of the ornaments on it, which are painted with it until ReSetMaterial.
     void updateCurCacheOrnament();
 
     /// Off, rays meet the land's exact shape; on, its hull, which is what overlaps other lands.

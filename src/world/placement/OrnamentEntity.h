@@ -10,6 +10,7 @@ namespace tess {
 class OrnamentPosItem;
 class OrnamentPosTrigger;
 class OrnementEntityTouch;
+struct RaycastHit;
 struct UserOrnamentInfo;
 
 /// An ornament in the tank, placed or previewed. Its footprint is a set of triggers, each of which holds the cell under
@@ -21,11 +22,12 @@ public:
     void Init(Shared<UserOrnamentInfo> userOrnamentInfo, bool isInit);
 
     const Shared<UserOrnamentInfo>& CurUserOrnamentInfo() const { return curUserOrnamentInfo; }
+    std::int64_t uniqueID() const override;
 
     /// Whether it is being edited, which lasts until ReSetMaterial.
-    bool IsStartTrigger() const { return isStartTrigger; }
+    bool IsStartTrigger() const { return enabled(); }
     void setIsStartTrigger(bool isEdited);
-    /// The editing frame, for as long as it is edited.
+    /// The editing frame: the component is enabled only while it is edited.
     void update() override;
 
     /// Lets go of its cells, and takes those that are free under its footprint now.
@@ -40,19 +42,18 @@ public:
     OrnamentPosItem* GetOrnamentPosItem() const;
     /// Where its origin would come to stand: on the topmost cell above or below it, free or not.
     std::optional<Vec3> getOrnaemntPos() const;
+    /// The cell that a ray has hit, unless that is its own or belongs to an ornament that stands on it.
+    OrnamentPosItem* foreignCellAt(const RaycastHit& hit) const;
     /// The cell of a map that is nearest to a point among those where its whole footprint is free.
     OrnamentPosItem* findRoom(const tess::MapEntity& map, Vec3 near) const;
 
     /// Null for a preview that stands on nothing yet.
     EntityBase* support() const;
-    /// The ornaments that stand directly on it.
-    std::vector<OrnamentEntity*> riders() const;
     /// Stays where it is as the child of a support, takes that one's cells, and writes its pose into its record.
     void settleOn(EntityBase& support, bool clearBackMove);
     /// Takes the local pose that a record holds.
     void takePose(const UserOrnamentInfo& record);
 
-    void setStandardColor(const std::shared_ptr<Material>& mat) override;
     void ReSetMaterial() override;
 
     /// Gives up the record, if the player owns it, and destroys the node with all below it.
@@ -61,7 +62,6 @@ public:
 private:
     void chooseStoneVariant() const;
     void IdleOrnamentPos(std::int64_t uniqueLandID, int idleIndex, bool clearBackMove);
-    void onSelectTouchEvent(bool isSelected) const;
     void setBottonRed(bool isShown) const;
 
     Shared<UserOrnamentInfo> curUserOrnamentInfo;
@@ -69,7 +69,6 @@ private:
     /// The trigger at the origin.
     Handle<OrnamentPosTrigger> curOrnamentTrigger;
     std::vector<Handle<OrnementEntityTouch>> cacheEntityTouchLst;
-    bool isStartTrigger = false;
 };
 
 } // namespace tess

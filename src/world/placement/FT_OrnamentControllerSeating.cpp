@@ -1,0 +1,236 @@
+// Where ornaments come to stand without the player's hand: at the start, as a preview, and when a support is gone.
+
+#include "economy/AllDataMgr.h"
+#include "economy/UserOrnamentGroupEditorData.h"
+#include "economy/controllers/D_OrnamentGroupCtrl.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "framework/GameMgr.h"
+#include "framework/resources/ResourcesMgr.h"
+#include "framework/utils/LayersConst.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+#include "world/FishTankMgr.h"
+#include "world/placement/FT_LandController.h"
+#include "world/placement/FT_OrnamentController.h"
+#include "world/placement/LandEntity.h"
+#include "world/placement/LandEntityTouch.h"
+#include "world/placement/MapEntity.h"
+#include "world/placement/OrnamentEntity.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace tess {
+namespace {
+
+std::string templateOf(const OrnamentInfo& row) {
+    constexpr std::array kFolders{"", "Plant", "Stone", "Rock", "Treasures", "Special", "Group"};
+    const bool isKnown = row.ornamentType >= 0 && row.ornamentType < std::ssize(kFolders);
+    return fmt::format("FT_Ornament/{}/Or_Entity_{}", isKnown ? kFolders[row.ornamentType] : "", row.id);
+}
+
+FT_LandController& lands() {
+    return FishTankMgr::getInst().LandController();
+}
+
+std::vector<LandEntity*> landsWithCells() {
+    std::vector<LandEntity*> found;
+    for (const Handle<LandEntity>& land : lands().CurLandEntityLst())
+        if (land->ornamentPosItemLstCount() > 0)
+            found.push_back(land.get());
+    return found;
+}
+
+OrnamentPosItem* anyLandCell() {
+    const std::vector<LandEntity*> candidates = landsWithCells();
+    if (candidates.empty())
+        return nullptr;
+    return candidates[rng().range(0, static_cast<int>(candidates.size()))]->getRandomPos(Vec3(0));
+}
+
+/// A cell of the land in the left half of the screen, which the function panel leaves free, or else in the middle.
+OrnamentPosItem* cellInView() {
+    const glm::ivec2 screen = platform().screenSize();
+    for (const int x : {screen.x / 4, screen.x / 2}) {
+        const Ray ray = GameMgr::getInst().Camera3D().screenPointToRay(Vec2(x, screen.y / 2));
+        if (const auto hit = physics::raycast(ray, physics::kUnlimited, LayersConst::getOpenLayer(LayersConst::Land))) {
+            const auto* touch = hit->node->get<LandEntityTouch>();
+            return touch ? touch->CurLandEntity()->getRandomPos(hit->point) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void standOn(OrnamentEntity& ornament, const OrnamentPosItem& cell) {
+    ornament.node().setPosition(cell.node().position());
+    ornament.settleOn(*cell.OrginParent(), true);
+    ornament.recordOrnaments();
+}
+
+/// Seats an ornament on the free land cells nearest to a point. In a tank without room it shares cells, rather than
+/// go missing.
+void seatNear(OrnamentEntity& ornament, Vec3 point) {
+    std::vector<LandEntity*> candidates = landsWithCells();
+    std::ranges::stable_sort(candidates, {}, [&](const auto* land) { return glm::distance(land->node().position(), point); });
+    ornament.releaseCells();
+    for (const LandEntity* land : candidates)
+        if (const OrnamentPosItem* cell = ornament.findRoom(*land->MapEntity(), point))
+            return standOn(ornament, *cell);
+    if (!candidates.empty())
+        standOn(ornament, *candidates.front()->MapEntity()->getRandomOrnamentPosItem());
+}
+
+/// The entry of a group's layout for the next ornament of an id that the group buys.
+Shared<UserOrnamentInfo> nextLayoutEntry(const UserOrnamentGroupInfo& group, int id) {
+    const auto layout = UserOrnamentGroupEditorData::load(group.curOrnamentGroupInfo->editorDataId);
+    if (!layout)
+        return nullptr;
+    auto toSkip = std::ranges::count(group.cacheIdLst, id);
+    for (const Shared<UserOrnamentInfo>& entry : layout->userOrnamentInfoLst)
+        if (entry->row().id == id && toSkip-- == 0)
+            return entry;
+    return nullptr;
+}
+
+} // namespace
+
+void FT_OrnamentController::Init() {
+    const AllDataMgr& data = AllDataMgr::getInst();
+    SharedList<UserOrnamentInfo> pending;
+    for (const auto* records : {&data.curUserOrnamentInfoLst, &data.curUserTreasureBoxInfo->curUserOrnamentInfoLst,
+                                &data.curPackageUserOrnamentInfoLst})
+        pending.insert(pending.end(), records->begin(), records->end());
+
+    while (true) {
+        while (std::erase_if(pending, [this](const auto& record) { return buildOnSupport(record); }) > 0) {}
+        if (pending.empty())
+            return;
+
+        // The rest have no support. The lowest of a stack gets a new one, and those above it follow.
+        auto lowest = std::ranges::find_if(pending, [&](const auto& record) {
+            return std::ranges::none_of(pending, [&](const auto& other) { return other->uniqueID == record->uniqueLandID; });
+        });
+        if (lowest == pending.end())
+            lowest = pending.begin();
+        buildOnFreeCells(*lowest);
+        pending.erase(lowest);
+    }
+}
+
+bool FT_OrnamentController::buildOnSupport(const Shared<UserOrnamentInfo>& record) {
+    EntityBase* support = record->localPosition.empty() ? nullptr : findSupport(record->uniqueLandID);
+    if (!support)
+        return false;
+    if (OrnamentEntity* ornament = CreateOrnamentEntityGo(record, support->node())) {
+        curOrnamentEntityLst.emplace_back(ornament);
+        if (support->MapEntity())
+            ornament->setOrnamentPos(*support->MapEntity());
+    }
+    return true;
+}
+
+void FT_OrnamentController::buildOnFreeCells(const Shared<UserOrnamentInfo>& record) {
+    const OrnamentPosItem* cell = anyLandCell();
+    if (OrnamentEntity* ornament = cell ? CreateOrnamentEntityGo(record, node()) : nullptr) {
+        curOrnamentEntityLst.emplace_back(ornament);
+        seatNear(*ornament, cell->node().position());
+    }
+}
+
+EntityBase* FT_OrnamentController::findSupport(std::int64_t uniqueID) const {
+    if (LandEntity* land = lands().getLandEntity(uniqueID))
+        return land;
+    const auto found = std::ranges::find(curOrnamentEntityLst, uniqueID, [](const auto& other) { return other->uniqueID(); });
+    return found == curOrnamentEntityLst.end() ? nullptr : found->get();
+}
+
+OrnamentEntity* FT_OrnamentController::CreateOrnamentEntityGo(const Shared<UserOrnamentInfo>& record, Node& parent) {
+    const Node* root = ResourcesMgr::getInst().getPrefab(templateOf(record->row()), &parent);
+    if (!root)
+        return nullptr;
+    auto& ornament = root->require<OrnamentEntity>();
+    ornament.Init(record, true);
+    return &ornament;
+}
+
+OrnamentEntity* FT_OrnamentController::createNew(int id, OrnamentUserType type) const {
+    const Shared<OrnamentInfo> row = ResourcesMgr::getInst().getOrnamentInfo(id);
+    return row ? CreateOrnamentEntityGo(std::make_shared<UserOrnamentInfo>(row, type), node()) : nullptr;
+}
+
+bool FT_OrnamentController::CreateOrnamentEntity(int id, OrnamentUserType type) {
+    dropSelection();
+    const OrnamentPosItem* cell = cellInView();
+    if (!cell)
+        cell = anyLandCell();
+    OrnamentEntity* preview = cell ? createNew(id, type) : nullptr;
+    if (!preview)
+        return false;
+
+    const OrnamentPosItem* room = preview->findRoom(*cell->OrginParent()->MapEntity(), cell->node().position());
+    preview->node().setPosition((room ? room : cell)->node().position());
+    editPreview(*preview);
+    return true;
+}
+
+bool FT_OrnamentController::CreateGroupOrnamentEntity(int id, OrnamentUserType type) {
+    const auto group = D_OrnamentGroupCtrl::getInst().getUserOrnamentGroupInfo(GameMgr::getInst().curPackageGroupId);
+    const LandEntity* land =
+        group ? lands().getLandEntity(group->curOrnamentGroupBuyDic.at(UserOrnamentGroupInfo::kLandSlot)) : nullptr;
+    const Shared<UserOrnamentInfo> entry = land ? nextLayoutEntry(*group, id) : nullptr;
+    if (!entry)
+        return CreateOrnamentEntity(id, type);
+
+    dropSelection();
+    OrnamentEntity* preview = createNew(id, type);
+    if (!preview)
+        return false;
+    preview->node().setParent(&land->node());
+    preview->takePose(*entry);
+    editPreview(*preview);
+    return true;
+}
+
+void FT_OrnamentController::destroySelection() {
+    const std::vector<OrnamentEntity*> riders = curOrnamentEntity->riders();
+    const Vec3 place = curOrnamentEntity->node().position();
+    for (const OrnamentEntity* rider : riders)
+        rider->node().setParent(&node());
+
+    std::erase(curOrnamentEntityLst, curOrnamentEntity);
+    if (hasPreview())
+        curOrnamentEntity->node().destroyNow();
+    else
+        curOrnamentEntity->DestoryThis();
+    for (OrnamentEntity* rider : riders)
+        seatNear(*rider, {rider->node().position().x, place.y, rider->node().position().z});
+}
+
+void FT_OrnamentController::CreateOrnamentTest(int id, OrnamentPosItem& cell, OrnamentUserType type) {
+    OrnamentEntity* ornament = createNew(id, type);
+    if (!ornament)
+        return;
+    if (type == OrnamentUserType::Sale)
+        AllDataMgr::getInst().onBuyOrnamentClick(ornament->CurUserOrnamentInfo(), 0, true);
+    curOrnamentEntityLst.emplace_back(ornament);
+    standOn(*ornament, cell);
+}
+
+bool FT_OrnamentController::placeOnFreeCells(const Shared<UserOrnamentInfo>& record, LandEntity& land) {
+    const OrnamentPosItem* wish = land.getRandomPos(Vec3(0));
+    OrnamentEntity* ornament = wish ? CreateOrnamentEntityGo(record, node()) : nullptr;
+    if (!ornament)
+        return false;
+    const OrnamentPosItem* room = ornament->findRoom(*land.MapEntity(), wish->node().position());
+    if (!room) {
+        ornament->node().destroyNow();
+        return false;
+    }
+    curOrnamentEntityLst.emplace_back(ornament);
+    standOn(*ornament, *room);
+    return true;
+}
+
+} // namespace tess

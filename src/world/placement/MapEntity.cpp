@@ -1,0 +1,99 @@
+#include "world/placement/MapEntity.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "platform/Random.h"
+#include "world/hex/HexTools.h"
+#include "world/placement/EntityBase.h"
+
+#include <fmt/core.h>
+
+namespace tess {
+namespace {
+
+constexpr int kDrawsForAFreeCell = 100;
+
+Hex keyAt(Vec3 localPoint) {
+    return HexTools::ToHex(localPoint, MapEntity::kCellSize, HexType::Odd_q);
+}
+
+/// The outline of a cell at the origin, just above the ground.
+MeshData cellOutline() {
+    constexpr int kCorners = 6;
+    constexpr float kLineWidth = 0.016F;
+    constexpr float kClearance = 0.024F;
+    const auto corner = [](int index, float radius) {
+        const Vec3 direction = angleAxis(360.0F / kCorners * static_cast<float>(index), kUp) * kRight;
+        return Vertex{.position = direction * radius + kUp * (MapEntity::kDepth + kClearance)};
+    };
+
+    constexpr float kOuter = MapEntity::kCellSize;
+    constexpr float kInner = kOuter - kLineWidth;
+    MeshData outline;
+    for (int side = 0; side < kCorners; ++side)
+        outline.addQuad(corner(side, kInner), corner(side, kOuter), corner(side + 1, kOuter), corner(side + 1, kInner));
+    return outline;
+}
+
+void addGrid(Node& maps) {
+    const MeshData outline = cellOutline();
+    MeshData grid;
+    for (const Node& cell : maps.children()) {
+        Mat4 shift(1);
+        shift[3] = Vec4(cell.localPosition(), 1);
+        grid.append(outline, shift);
+    }
+    auto& renderer = maps.add<MeshRenderer>();
+    renderer.setMesh(std::make_shared<Mesh>(std::move(grid)));
+    renderer.setMaterial(Material::load("Material/Editor/Mat_Grid"));
+}
+
+} // namespace
+
+void MapEntity::Init(MapEntityType type, EntityBase& owner) {
+    landEntityMapType = type;
+    for (Node& child : node().children()) {
+        child.setActive(false);
+        auto& cell = child.getOrAdd<OrnamentPosItem>();
+        cell.Init(owner);
+        ornamentPosItemLst.emplace_back(cell);
+
+        const Hex key = keyAt(child.localPosition());
+        ornamentPosmDic.try_emplace(key, cell);
+        child.setName(fmt::format("({}.0, {}.0, {}.0)", key.x, key.y, key.z));
+    }
+}
+
+void MapEntity::onEntityMapActive(bool isActive) {
+    if (isActive && !ornamentPosItemLst.empty() && !node().get<MeshRenderer>())
+        addGrid(node());
+    node().setActive(isActive);
+}
+
+OrnamentPosItem* MapEntity::getOrnamentPosItem(Vec3 hitPoint) const {
+    return getOrnamentPosItemWithHex(keyAt(node().inverseTransformPoint(hitPoint)));
+}
+
+OrnamentPosItem* MapEntity::getOrnamentPosItemWithHex(Hex hex) const {
+    const auto found = ornamentPosmDic.find(hex);
+    return found == ornamentPosmDic.end() ? nullptr : found->second.get();
+}
+
+OrnamentPosItem* MapEntity::getRandomPos(Vec3 hitPos) const {
+    OrnamentPosItem* cell = hitPos == Vec3(0) ? nullptr : getOrnamentPosItem(hitPos);
+    return cell ? cell : anyCell();
+}
+
+OrnamentPosItem* MapEntity::getRandomOrnamentPosItem() const {
+    for (int draw = 0; draw < kDrawsForAFreeCell; ++draw)
+        if (OrnamentPosItem* cell = anyCell(); !cell || (cell->isFree() && cell->canIdleCoin))
+            return cell;
+    return anyCell();
+}
+
+OrnamentPosItem* MapEntity::anyCell() const {
+    return ornamentPosItemLst.empty() ? nullptr : ornamentPosItemLst[rng().range(0, ornamentPosItemLstCount())].get();
+}
+
+} // namespace tess

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+namespace tess {
+
+class Material;
+
+enum class RenderingMode { Opaque = 0, Cutout = 1, Fade = 2, Transparent = 3 };
+
+/// The shared materials in which the editor paints what is being placed.
+namespace MaterialUtils {
+
+const std::shared_ptr<Material>& Mat_Green();
+const std::shared_ptr<Material>& Mat_Red();
+const std::shared_ptr<Material>& Mat_Black();
+const std::shared_ptr<Material>& Mat_Gray();
+
+/// Sets a material's blending, depth writing and queue, and the keyword that tells its shader.
+void SetMaterialRenderingMode(Material& material, RenderingMode renderingMode);
+
+} // namespace MaterialUtils
+} // namespace tess

@@ -1,0 +1,196 @@
+#include "world/placement/OrnamentEntity.h"
+
+#include "economy/AllDataMgr.h"
+#include "engine/animation/Animation.h"
+#include "engine/physics/Physics.h"
+#include "framework/GameMgr.h"
+#include "framework/resources/ResourcesMgr.h"
+#include "framework/utils/ConvertUtils.h"
+#include "framework/utils/LayersConst.h"
+#include "platform/Random.h"
+#include "world/placement/MapEntity.h"
+#include "world/placement/MaterialUtils.h"
+#include "world/placement/OrnamentPosTrigger.h"
+#include "world/placement/OrnementEntityTouch.h"
+#include "world/placement/TransformText.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace tess {
+namespace {
+
+constexpr int kStoneWithVariants = 21001;
+constexpr int kStoneVariants = 9;
+
+// The height of the model above the entity.
+constexpr float kResting = 0.05F;
+constexpr float kFloating = 0.15F;
+
+// UserOrnamentInfo::idleIndex
+constexpr int kOnLand = 1;
+constexpr int kOnOrnament = 2;
+
+} // namespace
+
+TESS_COMPONENT(OrnamentEntity);
+
+void OrnamentEntity::Init(Shared<UserOrnamentInfo> userOrnamentInfo, bool isInit) {
+    curUserOrnamentInfo = std::move(userOrnamentInfo);
+    if (curUserOrnamentInfo->row().id == kStoneWithVariants)
+        chooseStoneVariant();
+
+    InitMat();
+    for (const Renderer* part : ModeTr().getAllInChildren<Renderer>())
+        cacheEntityTouchLst.emplace_back(part->node().getOrAdd<OrnementEntityTouch>())->Init(*this);
+    for (OrnamentPosTrigger* trigger : node().getAllInChildren<OrnamentPosTrigger>()) {
+        allPosTrigger.emplace_back(trigger)->Init(*this);
+        if (!curOrnamentTrigger && trigger->node().localPosition() == Vec3(0))
+            curOrnamentTrigger = trigger;
+    }
+    if (!curOrnamentTrigger && !allPosTrigger.empty())
+        curOrnamentTrigger = allPosTrigger.front();
+
+    InitMapEneity(MapEntityType::Ornament);
+    InitCreateFx(LayersConst::Fx);
+    if (auto* animation = node().getInChildren<Animation>())
+        animation->setSpeed(GameMgr::getInst().allAnimSpeed);
+    if (isInit)
+        takePose(*curUserOrnamentInfo);
+    PushMovePos();
+    setIsStartTrigger(false);
+}
+
+void OrnamentEntity::chooseStoneVariant() const {
+    const std::string path = fmt::format("Model/OriginMode/Ornament/shitou_01_01_0{}", rng().range(1, kStoneVariants + 1));
+    if (Node* variant = ResourcesMgr::getInst().getPrefab(path, &ModeTr())) {
+        variant->setLocalPosition(Vec3(0));
+        ModeTr().childAt(0).destroyNow();
+    }
+}
+
+void OrnamentEntity::takePose(const UserOrnamentInfo& record) {
+    if (record.localPosition.empty())
+        return;
+    node().setLocalPosition(ConvertUtils::StringToVector3(record.localPosition));
+    node().setLocalEulerAngles(ConvertUtils::StringToVector3(record.localEurAngle));
+    node().setLocalScale(ConvertUtils::StringToVector3(record.lossySacle));
+}
+
+void OrnamentEntity::setIsStartTrigger(bool isEdited) {
+    setEnabled(isEdited);
+    ModeTr().setLocalPosition(kUp * (isEdited ? kFloating : kResting));
+    for (const Handle<OrnementEntityTouch>& touch : cacheEntityTouchLst)
+        touch->setSelected(isEdited);
+    setBottonRed(isEdited);
+}
+
+void OrnamentEntity::update() {
+    refreshTriggerRayCheck();
+    setBottonRed(true);
+    setStandardColor(IsTruePos() ? MaterialUtils::Mat_Gray() : MaterialUtils::Mat_Red());
+}
+
+void OrnamentEntity::setBottonRed(bool isShown) const {
+    for (const Handle<OrnamentPosTrigger>& trigger : allPosTrigger)
+        trigger->setCurMeshActive(isShown);
+}
+
+void OrnamentEntity::ReSetMaterial() {
+    EntityBase::ReSetMaterial();
+    setIsStartTrigger(false);
+}
+
+// All let go before any takes, or a trigger would find its new cell held by a neighbour that has not moved on yet.
+void OrnamentEntity::refreshTriggerRayCheck() {
+    releaseCells();
+    for (const Handle<OrnamentPosTrigger>& trigger : allPosTrigger)
+        trigger->RefreshRayCheck();
+}
+
+void OrnamentEntity::setOrnamentPos(const tess::MapEntity& map) {
+    releaseCells();
+    for (const Handle<OrnamentPosTrigger>& trigger : allPosTrigger)
+        trigger->testOranemntPos(map.getOrnamentPosItem(trigger->node().position()));
+}
+
+void OrnamentEntity::releaseCells() {
+    for (const Handle<OrnamentPosTrigger>& trigger : allPosTrigger)
+        trigger->release();
+}
+
+bool OrnamentEntity::IsTruePos() {
+    return std::ranges::all_of(allPosTrigger, [](const auto& trigger) { return trigger->canIdlePos(); });
+}
+
+OrnamentPosItem* OrnamentEntity::GetOrnamentPosItem() const {
+    return curOrnamentTrigger ? curOrnamentTrigger->curOrnamentPosItem() : nullptr;
+}
+
+std::optional<Vec3> OrnamentEntity::getOrnaemntPos() const {
+    const OrnamentPosItem* cell = curOrnamentTrigger ? curOrnamentTrigger->standCell() : nullptr;
+    return cell ? std::optional(cell->node().position()) : std::nullopt;
+}
+
+OrnamentPosItem* OrnamentEntity::foreignCellAt(const RaycastHit& hit) const {
+    const auto* map = hit.node->get<tess::MapEntity>();
+    return map && !hit.node->isWithin(node()) ? map->getOrnamentPosItem(hit.point) : nullptr;
+}
+
+OrnamentPosItem* OrnamentEntity::findRoom(const tess::MapEntity& map, Vec3 near) const {
+    const auto fitsAt = [&](Vec3 place) {
+        return std::ranges::all_of(allPosTrigger, [&](const Handle<OrnamentPosTrigger>& trigger) {
+            const OrnamentPosItem* cell = map.getOrnamentPosItem(trigger->node().position() - node().position() + place);
+            return cell && cell->isFree();
+        });
+    };
+
+    OrnamentPosItem* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const Handle<OrnamentPosItem>& cell : map.cells()) {
+        const Vec3 place = cell->node().position();
+        if (const float distance = glm::distance(place, near); distance < nearestDistance && fitsAt(place)) {
+            nearest = cell.get();
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+EntityBase* OrnamentEntity::support() const {
+    return node().parent() ? node().parent()->get<EntityBase>() : nullptr;
+}
+
+void OrnamentEntity::settleOn(EntityBase& support, bool clearBackMove) {
+    if (this->support() != &support)
+        node().setParent(&support.node());
+    if (support.MapEntity())
+        setOrnamentPos(*support.MapEntity());
+    IdleOrnamentPos(support.uniqueID(), support.node().get<OrnamentEntity>() ? kOnOrnament : kOnLand, clearBackMove);
+}
+
+void OrnamentEntity::IdleOrnamentPos(std::int64_t uniqueLandID, int idleIndex, bool clearBackMove) {
+    UserOrnamentInfo& record = *curUserOrnamentInfo;
+    record.localPosition = transformText(node().localPosition());
+    record.localEurAngle = transformText(node().localEulerAngles());
+    // It is read back as the local scale.
+    record.lossySacle = transformText(node().localScale());
+    record.uniqueLandID = uniqueLandID;
+    record.idleIndex = idleIndex;
+    if (clearBackMove)
+        ClearMoveStack();
+    PushMovePos();
+}
+
+std::int64_t OrnamentEntity::uniqueID() const {
+    return curUserOrnamentInfo->uniqueID;
+}
+
+void OrnamentEntity::DestoryThis() {
+    AllDataMgr::getInst().RemoveOrnamentInfoLst(curUserOrnamentInfo);
+    node().destroyNow();
+}
+
+} // namespace tess

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace tess {
+
+class MeshRenderer;
+class OrnamentEntity;
+class OrnamentPosItem;
+struct RaycastHit;
+
+/// One cell of an ornament's footprint. It holds the cell of a map that lies under it, if that is free, and the mesh
+/// on its node shows in the editor whether it does. No cell is ever held twice.
+class OrnamentPosTrigger : public Component {
+public:
+    void Init(OrnamentEntity& entity);
+
+    OrnamentPosItem* curOrnamentPosItem() const;
+    bool canIdlePos() const { return static_cast<bool>(heldCell); }
+
+    /// Takes the nearest free cell that is not far below it.
+    void RefreshRayCheck();
+    /// Takes a cell if there is one and it is free.
+    void testOranemntPos(OrnamentPosItem* cell);
+    void release();
+
+    /// The topmost cell above or below it, free or not.
+    OrnamentPosItem* standCell() const;
+
+    /// Shows it green or red, or hides it.
+    void setCurMeshActive(bool isActive) const;
+
+private:
+    /// From some height above it, straight down. The nearest hit comes first.
+    std::vector<RaycastHit> castDown(float height, float length) const;
+
+    Handle<OrnamentEntity> curOrnamentEntity;
+    Handle<OrnamentPosItem> heldCell;
+    Handle<MeshRenderer> curModeMesh;
+};
+
+} // namespace tess

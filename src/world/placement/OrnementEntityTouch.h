@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tess {
+
+class BoxCollider;
+class MeshCollider;
+class OrnamentEntity;
+
+/// Stands on each part of an ornament's model and makes it tappable: by its hull, or while it is selected by a roomier
+/// box. A skinned part has only the hull.
+class OrnementEntityTouch : public Component {
+public:
+    void Init(OrnamentEntity& entity);
+
+    OrnamentEntity* CurOrnamentEntity() const;
+
+    void setSelected(bool isSelected) const;
+
+private:
+    Handle<OrnamentEntity> curOrnamentEntity;
+    Handle<MeshCollider> meshCollider;
+    Handle<BoxCollider> boxCollider;
+};
+
+} // namespace tess
