@@ -46,6 +46,9 @@ private:
     void onSetEditorIndex(EditorPanelState state);
     /// Null while nothing is selected.
     DragControllerBase* controller() const;
+    bool hasPreview() const;
+    /// Fits the tip and the buttons to what is selected.
+    void showSelection() const;
 
     void onTrueClick();
     void onBackClick();
@@ -54,7 +57,7 @@ private:
     void onResetClick();
     void onSetAngleClick();
 
-    void discardPreview();
+    void discardPreview() const;
     void cancelEditing();
     void leave();
     void returnToMainScreen();
