@@ -8,6 +8,8 @@
 #include "framework/seams/ViewRecords.h"
 #include "framework/sound/AudioMgr.h"
 #include "framework/ui/UIViewMgr.h"
+#include "world/FishTankMgr.h"
+#include "world/treasure/FT_TreasureBoxController.h"
 
 namespace tess {
 namespace {
@@ -27,8 +29,12 @@ void greetPlayer() {
         GameMgr::getInst().cachePopoutCallBackQueue.emplace(ArchiveMgr::offerOfflineEarnings);
 
     const bool boxIsUnderWay = data.curUserTreasureBoxInfo->state != TreasureBoxState::None;
-    if (tutorial().IsCompleteGuide(kLastMainGuideStep) && boxIsUnderWay)
-        queueGift(GiftType::Novice, ViewName::MS_GiftNovicePopout);
+    if (tutorial().IsCompleteGuide(kLastMainGuideStep)) {
+        if (boxIsUnderWay)
+            queueGift(GiftType::Novice, ViewName::MS_GiftNovicePopout);
+        else if (findTemplate("Prefabs/UI/MainScene/MS_TreasureBoxPopout"))
+            FishTankMgr::getInst().TreasureBoxController().openTreasureBoxPopout();
+    }
     if (data.curUserWaterInfo->waterLv >= kAdvancedGiftWaterLevel)
         queueGift(GiftType::Advance, ViewName::MS_GiftAdvancePopout);
     GameMgr::getInst().ShowPopoutQueueEvent(kFirstPopoutDelay);
@@ -37,7 +43,7 @@ void greetPlayer() {
 } // namespace
 
 void MainSceneInit() {
-    GameMgr::getInst().setIsLoadedFishTankMagr(true);
+    FishTankMgr::getInst().Init();
     if (findTemplate("Prefabs/UI/MainScene/MainScenePanel"))
         UIViewMgr::getInst().OpenPanel(ViewName::MainScenePanel, MainSceneOpenInfo{.isPlayAnim = false});
     AudioMgr::getInst().BGMPlay(Sound::kMusic);

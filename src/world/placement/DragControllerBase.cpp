@@ -24,7 +24,8 @@ namespace tess {
 
 Vec3 DragControllerBase::RefTouchWorldPos(Vec3 targetWorldPos) {
     const Camera& camera = GameMgr::getInst().Camera3D();
-    const Vec3 point = camera.screenToWorldPoint({input().mousePosition(), camera.worldToScreenPoint(targetWorldPos).z});
+    const Vec3 point =
+        camera.screenToWorldPoint({input().mousePosition(), camera.worldToScreenPoint(targetWorldPos).z});
     return {point.x, 0, point.z};
 }
 
@@ -45,7 +46,8 @@ void DragControllerBase::endEditing() {
 void DragControllerBase::updateDragUIPos() {
     const EntityBase* entity = selection();
     if (auto* panel = entity ? UIViewMgr::getInst().getView<RectTransform>(ViewName::EditorPanel) : nullptr)
-        onDragUIPosUpdateAction(SceneWorldUtils::getSceenPointFrom3D(GameMgr::getInst().Camera3D(), entity->node(), *panel));
+        onDragUIPosUpdateAction(
+            SceneWorldUtils::getSceenPointFrom3D(GameMgr::getInst().Camera3D(), entity->node(), *panel));
 }
 
 void DragControllerBase::onDragStart() {

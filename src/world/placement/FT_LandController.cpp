@@ -55,7 +55,7 @@ FT_CameraController& camera() {
 TESS_COMPONENT(FT_LandController);
 
 void FT_LandController::Init() {
-    const AllDataMgr& data = AllDataMgr::getInst();
+    AllDataMgr& data = AllDataMgr::getInst();
     for (const auto* records :
          {&data.curUserLandInfoLst, &data.curUserTreasureBoxInfo->curUserLandInfoLst, &data.curPackageUserLandInfoLst})
         for (const Shared<UserLandInfo>& record : *records)

@@ -161,13 +161,15 @@ bool FT_OrnamentController::obtainPreview() const {
     const Shared<UserOrnamentInfo>& record = cacheUserOrnamentInfo;
     const auto addToGroup = [&record] {
         const GameMgr& game = GameMgr::getInst();
-        D_OrnamentGroupCtrl::getInst().AddOrnamentInfoLst(record, game.curPackageGroupId, game.curPakageGroupOrderIndex);
+        D_OrnamentGroupCtrl::getInst().AddOrnamentInfoLst(record, game.curPackageGroupId,
+                                                          game.curPakageGroupOrderIndex);
         reportGroupProgress();
     };
 
     switch (record->curOrnamentUserType) {
     case OrnamentUserType::Sale:
-        if (!data.onBuyOrnamentClick(record, D_OrnamentDataCtrl::getInst().getCurOrnamentPrice(record->row().id), false))
+        if (!data.onBuyOrnamentClick(record, D_OrnamentDataCtrl::getInst().getCurOrnamentPrice(record->row().id),
+                                     false))
             return false;
         D_TaskDataCtrl::getInst().AddTaskProgress(1, TaskType::Ornament);
         break;

@@ -73,7 +73,8 @@ void standOn(OrnamentEntity& ornament, const OrnamentPosItem& cell) {
 /// go missing.
 void seatNear(OrnamentEntity& ornament, Vec3 point) {
     std::vector<LandEntity*> candidates = landsWithCells();
-    std::ranges::stable_sort(candidates, {}, [&](const auto* land) { return glm::distance(land->node().position(), point); });
+    std::ranges::stable_sort(candidates, {},
+                             [&](const auto* land) { return glm::distance(land->node().position(), point); });
     ornament.releaseCells();
     for (const LandEntity* land : candidates)
         if (const OrnamentPosItem* cell = ornament.findRoom(*land->MapEntity(), point))
@@ -97,20 +98,22 @@ Shared<UserOrnamentInfo> nextLayoutEntry(const UserOrnamentGroupInfo& group, int
 } // namespace
 
 void FT_OrnamentController::Init() {
-    const AllDataMgr& data = AllDataMgr::getInst();
+    AllDataMgr& data = AllDataMgr::getInst();
     SharedList<UserOrnamentInfo> pending;
     for (const auto* records : {&data.curUserOrnamentInfoLst, &data.curUserTreasureBoxInfo->curUserOrnamentInfoLst,
                                 &data.curPackageUserOrnamentInfoLst})
         pending.insert(pending.end(), records->begin(), records->end());
 
     while (true) {
-        while (std::erase_if(pending, [this](const auto& record) { return buildOnSupport(record); }) > 0) {}
+        while (std::erase_if(pending, [this](const auto& record) { return buildOnSupport(record); }) > 0) {
+        }
         if (pending.empty())
             return;
 
         // The rest have no support. The lowest of a stack gets a new one, and those above it follow.
         auto lowest = std::ranges::find_if(pending, [&](const auto& record) {
-            return std::ranges::none_of(pending, [&](const auto& other) { return other->uniqueID == record->uniqueLandID; });
+            return std::ranges::none_of(pending,
+                                        [&](const auto& other) { return other->uniqueID == record->uniqueLandID; });
         });
         if (lowest == pending.end())
             lowest = pending.begin();
@@ -142,7 +145,8 @@ void FT_OrnamentController::buildOnFreeCells(const Shared<UserOrnamentInfo>& rec
 EntityBase* FT_OrnamentController::findSupport(std::int64_t uniqueID) const {
     if (LandEntity* land = lands().getLandEntity(uniqueID))
         return land;
-    const auto found = std::ranges::find(curOrnamentEntityLst, uniqueID, [](const auto& other) { return other->uniqueID(); });
+    const auto found =
+        std::ranges::find(curOrnamentEntityLst, uniqueID, [](const auto& other) { return other->uniqueID(); });
     return found == curOrnamentEntityLst.end() ? nullptr : found->get();
 }
 

@@ -49,7 +49,8 @@ void LandEntity::updateGroupEarning() {
             D_OrnamentGroupCtrl::getInst().getUserOrnamentGroupInfoFromLandID(curUserLandInfo->row().id);
     if (!curUserornamentGroupInfo)
         return;
-    if (const LandRewardState state = stateOf(curUserornamentGroupInfo->curEarningPercent()); state != curLandRewardState)
+    if (const LandRewardState state = stateOf(curUserornamentGroupInfo->curEarningPercent());
+        state != curLandRewardState)
         RandomCreateState(state);
 }
 

@@ -64,7 +64,8 @@ void OrnamentEntity::Init(Shared<UserOrnamentInfo> userOrnamentInfo, bool isInit
 }
 
 void OrnamentEntity::chooseStoneVariant() const {
-    const std::string path = fmt::format("Model/OriginMode/Ornament/shitou_01_01_0{}", rng().range(1, kStoneVariants + 1));
+    const std::string path =
+        fmt::format("Model/OriginMode/Ornament/shitou_01_01_0{}", rng().range(1, kStoneVariants + 1));
     if (Node* variant = ResourcesMgr::getInst().getPrefab(path, &ModeTr())) {
         variant->setLocalPosition(Vec3(0));
         ModeTr().childAt(0).destroyNow();
@@ -142,7 +143,8 @@ OrnamentPosItem* OrnamentEntity::foreignCellAt(const RaycastHit& hit) const {
 OrnamentPosItem* OrnamentEntity::findRoom(const tess::MapEntity& map, Vec3 near) const {
     const auto fitsAt = [&](Vec3 place) {
         return std::ranges::all_of(allPosTrigger, [&](const Handle<OrnamentPosTrigger>& trigger) {
-            const OrnamentPosItem* cell = map.getOrnamentPosItem(trigger->node().position() - node().position() + place);
+            const OrnamentPosItem* cell =
+                map.getOrnamentPosItem(trigger->node().position() - node().position() + place);
             return cell && cell->isFree();
         });
     };
