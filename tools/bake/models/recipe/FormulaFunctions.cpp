@@ -42,6 +42,23 @@ Numbers curve(In a, Variables&) {
     return {glm::mix(a[stop], a[stop + 1], glm::fract(place))};
 }
 
+/// Like `curve`, but a Catmull-Rom spline, and through points of `Width` numbers each.
+template <int Width>
+Numbers spline(In a, Variables&) {
+    const int last = (a.size() - 1) / Width - 1;
+    const float place = glm::clamp(a[0], 0.f, 1.f) * static_cast<float>(last);
+    const float t = glm::fract(place);
+    Numbers point;
+    for (int axis = 0; axis < Width; ++axis) {
+        const auto at = [&](int step) { return a[1 + std::clamp(static_cast<int>(place) + step, 0, last) * Width + axis]; };
+        const float leave = (at(1) - at(-1)) / 2;
+        const float arrive = (at(2) - at(0)) / 2;
+        const float span = at(1) - at(0);
+        point.push(at(0) + t * (leave + t * (3 * span - 2 * leave - arrive + t * (leave + arrive - 2 * span))));
+    }
+    return point;
+}
+
 Numbers nth(In a, Variables&) {
     return {a[1 + static_cast<int>(std::abs(a[0])) % (a.size() - 1)]};
 }
@@ -85,6 +102,9 @@ constexpr std::array kFunctions = std::to_array<FormulaFunction>({
     {"part", 5, part},
     {"mix", 3, mix},
     {"curve", 3, curve},
+    {"spline", 3, spline<1>},
+    {"path", 5, spline<2>},
+    {"count", 1, [](In a, Variables&) { return Numbers{static_cast<float>(a.size())}; }},
     {"nth", 2, nth},
     {"hue", 4, hue},
     {"polar", 3, polar},

@@ -6,7 +6,7 @@ namespace tess {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kFlags{"facet",  "smooth", "round", "closed", "wrap", "twosided",
+constexpr std::array<std::string_view, 12> kFlags{"facet",  "smooth", "round", "closed", "wrap", "twosided", "shaded",
                                                   "mirror", "near",   "far",   "afloat", "open"};
 
 class RecipeParser {

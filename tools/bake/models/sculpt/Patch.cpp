@@ -103,23 +103,28 @@ private:
         }
     }
 
-    vec3 patternColour(const Formula& pattern, const Patch::Face& face) const {
+    Patch::Point middleOf(const Patch::Face& face) const {
         Patch::Point middle{.u = face.u};
         for (const int corner : face.corners) {
             middle.position += patch_.points[corner].position / 4.f;
             middle.v += patch_.points[corner].v / 4;
         }
+        return middle;
+    }
+
+    vec3 patternColour(const Formula& pattern, const Patch::Face& face, const Patch::Point& point) const {
         const Variables::Block block(call_.variables);
         call_.variables.bind("row", static_cast<float>(face.row));
         call_.variables.bind("col", static_cast<float>(face.column));
-        return colourFrom(pattern, middle);
+        return colourFrom(pattern, point);
     }
 
     void addSide(bool back) {
         const Formula* pattern = call_.statement.find("pattern");
+        const bool shaded = call_.statement.has("shaded");
         shared_.clear();
         for (const Patch::Face& face : patch_.faces) {
-            const vec3 colour = pattern != nullptr ? patternColour(*pattern, face) : vec3();
+            const vec3 colour = pattern != nullptr ? patternColour(*pattern, face, middleOf(face)) : vec3();
             for (Triangle triangle : trianglesOf(face)) {
                 const vec3 area = areaOf(triangle);
                 if (glm::length(area) <= kNoArea)
@@ -132,7 +137,7 @@ private:
                     if (patch_.twoSided)
                         vertex.normal = unit(vertex.normal + kLeafLean);
                     if (pattern != nullptr)
-                        vertex.colour = colour;
+                        vertex.colour = shaded ? patternColour(*pattern, face, patch_.points[corner]) : colour;
                     addCorner(corner, vertex);
                 }
             }

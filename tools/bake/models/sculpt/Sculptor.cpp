@@ -16,7 +16,7 @@ using glm::vec3;
 
 constexpr std::string_view kCommon =
     " at turn tilt roll size mirror repeat ring spiral arc if near far seed paint glow gloss sway swim ";
-constexpr std::string_view kOfEveryShape = " facet twosided warp blend pattern ";
+constexpr std::string_view kOfEveryShape = " facet twosided warp blend pattern shaded ";
 constexpr std::array<std::string_view, 3> kInherited{"paint", "glow", "gloss"};
 constexpr float kGoldenAngle = 137.508f;
 /// Radians by which a plant's sway lags per unit of height, so that a wave runs up it.
