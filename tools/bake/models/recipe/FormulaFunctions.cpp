@@ -50,7 +50,9 @@ Numbers spline(In a, Variables&) {
     const float t = glm::fract(place);
     Numbers point;
     for (int axis = 0; axis < Width; ++axis) {
-        const auto at = [&](int step) { return a[1 + std::clamp(static_cast<int>(place) + step, 0, last) * Width + axis]; };
+        const auto at = [&](int step) {
+            return a[1 + std::clamp(static_cast<int>(place) + step, 0, last) * Width + axis];
+        };
         const float leave = (at(1) - at(-1)) / 2;
         const float arrive = (at(2) - at(0)) / 2;
         const float span = at(1) - at(0);

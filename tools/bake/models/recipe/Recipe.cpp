@@ -6,8 +6,8 @@ namespace tess {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kFlags{"facet",  "smooth", "round", "closed", "wrap", "twosided", "shaded",
-                                                  "mirror", "near",   "far",   "afloat", "open"};
+constexpr std::array<std::string_view, 12> kFlags{"facet",  "smooth", "round", "closed", "wrap",   "twosided",
+                                                  "shaded", "mirror", "near",  "far",    "afloat", "open"};
 
 class RecipeParser {
 public:
