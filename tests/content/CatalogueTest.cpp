@@ -1,0 +1,190 @@
+#include "economy/UserOrnamentGroupEditorData.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/Utf8.h"
+#include "framework/GameMgr.h"
+#include "framework/resources/ResourcesMgr.h"
+#include "framework/utils/ConvertUtils.h"
+#include "support/TestWorld.h"
+#include "world/fish/SmallFishInfo.h"
+#include "world/hex/HexTools.h"
+#include "world/placement/MapEntity.h"
+#include "world/placement/OrnamentPosTrigger.h"
+
+#include <gmock/gmock.h>
+
+#include <unordered_set>
+
+// The baked tables against the baked assets, through the game's own loaders, which log what they miss as a problem.
+namespace tess {
+namespace {
+
+constexpr int kBoxLand = 1001;
+constexpr int kHugeFishSize = 4;
+constexpr int kHugeFishIds = 4000;
+
+std::string templateOf(const LandInfo& land) {
+    return "Prefabs/FT_Land/" + land.prefabPath;
+}
+
+std::string templateOf(const OrnamentInfo& ornament) {
+    constexpr std::array kFolders{"Plant", "Stone", "Rock", "Treasures", "Special", "Group"};
+    return fmt::format("Prefabs/FT_Ornament/{}/Or_Entity_{}", kFolders.at(ornament.ornamentType - 1), ornament.id);
+}
+
+template <class Row>
+Node& build(const Row& row) {
+    Node* node = instantiate(templateOf(row));
+    if (node == nullptr)
+        throw std::runtime_error(templateOf(row) + " cannot be built");
+    return *node;
+}
+
+Hex cellUnder(const Node& node) {
+    return HexTools::ToHex(node.position(), MapEntity::kCellSize, HexType::Odd_q);
+}
+
+MeshRenderer& modelOf(const Node& entity) {
+    return *entity.child("Mode").getInChildren<MeshRenderer>();
+}
+
+class Catalogue : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(tables.Init()); }
+    void TearDown() override { EXPECT_THAT(log::problems(), testing::IsEmpty()); }
+
+    TestWorld game;
+    ResourcesMgr& tables = ResourcesMgr::getInst();
+};
+
+TEST_F(Catalogue, EveryIconThatATableNamesIsThere) {
+    const auto loadAll = [](const auto& table, auto column, const std::string& folder) {
+        for (const auto& row : table.rows())
+            if (!(row.*column).empty())
+                ResourcesMgr::loadSprite("Icon/" + folder + "/" + row.*column);
+    };
+    loadAll(tables.fishData, &FishInfo::iconPath, "Fish");
+    loadAll(tables.landData, &LandInfo::iconPath, "Land");
+    loadAll(tables.ornamentData, &OrnamentInfo::modePath, "Ornament");
+    loadAll(tables.ornamentGroupData, &OrnamentGroupInfo::iconPath, "OrnamentGroup");
+    loadAll(tables.knapsackData, &KnapsackInfo::imgPath, "Knapsack");
+    loadAll(tables.shopData, &ShopInfo::imagePath, "Shop");
+    loadAll(tables.taskData, &TaskInfo::iconPath, "Task");
+    loadAll(tables.prosperityData, &ProsperityInfo::achieveIconPath, "Prosperity");
+    loadAll(tables.prosperityData, &ProsperityInfo::giftIconPath, "Prosperity");
+}
+
+TEST_F(Catalogue, TheFontsHaveEveryCharacterOfBothLanguages) {
+    Font font;
+    for (const LanguageInfo& row : tables.languageData.rows())
+        for (std::string_view text : row.languageLst)
+            while (!text.empty())
+                if (const char32_t character = utf8::take(text); character != '\n')
+                    font.glyph(character);
+}
+
+TEST_F(Catalogue, TheTreasureBoxRewardsNameRows) {
+    for (const GameDetailInfo& row : tables.excelData.rows()) {
+        const auto value = [&](int index) { return static_cast<int>(row.valueLst.at(index)); };
+        if (row.id >= 301 && row.id <= 304) {
+            tables.getKnapsackInfo(value(1));
+            tables.getKnapsackInfo(value(3));
+        } else if (row.id >= 351 && row.id <= 399) {
+            EXPECT_TRUE(value(0) == 1 ? !!tables.getOrnamentInfo(value(1)) : !!tables.getLandInfo(value(1))) << row.id;
+        }
+    }
+}
+
+TEST_F(Catalogue, EveryFishHasItsModelAndItsSchoolOrPath) {
+    for (const FishInfo& fish : tables.fishData.rows()) {
+        loadTemplate(fmt::format("Prefabs/Model/Fish/Fish_{}", fish.id));
+        if (fish.fishSizeType == kHugeFishSize)
+            loadTemplate(fmt::format("Prefabs/Model/BigFishTarget{}", fish.id % kHugeFishIds));
+        else
+            SmallFishInfo::load(fish.smallFishId);
+    }
+}
+
+TEST_F(Catalogue, EveryOrnamentHasAModelAndOneTriggerAtItsOrigin) {
+    for (const OrnamentInfo& row : tables.ornamentData.rows()) {
+        Node* ornament = instantiate(templateOf(row));
+        if (ornament == nullptr)
+            continue;
+        EXPECT_TRUE(modelOf(*ornament).mesh()) << row.id;
+        const auto atOrigin = [](OrnamentPosTrigger* trigger) { return trigger->node().localPosition() == Vec3(0); };
+        EXPECT_EQ(std::ranges::count_if(ornament->getAllInChildren<OrnamentPosTrigger>(), atOrigin), 1) << row.id;
+    }
+}
+
+TEST_F(Catalogue, TheCellsOfEveryLandLieJustBelowTheGroundThatIsDrawn) {
+    for (const LandInfo& row : tables.landData.rows()) {
+        Node& land = build(row);
+        EXPECT_EQ(land.child("Maps").childCount() == 0, row.id == kBoxLand) << row.id;
+        MeshRenderer& model = modelOf(land);
+        model.node().require<MeshCollider>().setMesh(model.mesh());
+        for (const Node& cell : land.child("Maps").children()) {
+            // A little off the middle, where many triangles may meet in a point.
+            const Vec3 above = cell.position() + Vec3(0.03F, 5, 0.02F);
+            const auto ground = physics::raycast({above, -kUp}, 10, 1U << model.node().layer());
+            ASSERT_TRUE(ground) << row.id;
+            EXPECT_NEAR(ground->point.y, cell.position().y + MapEntity::kDepth, 0.12F) << row.id;
+        }
+        land.setActive(false);
+    }
+}
+
+TEST_F(Catalogue, EveryLayoutHoldsItsGroupAndStandsOnFreeCells) {
+    for (const OrnamentGroupInfo& group : tables.ornamentGroupData.rows()) {
+        const auto layout = UserOrnamentGroupEditorData::load(group.editorDataId);
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->userLandInfo->curLandInfo->id, group.LandId);
+        std::unordered_set<Hex> free;
+        for (const Node& cell : build(*layout->userLandInfo->curLandInfo).child("Maps").children())
+            free.insert(cellUnder(cell));
+
+        std::vector<int> ids;
+        for (const auto& entry : layout->userOrnamentInfoLst) {
+            ids.push_back(entry->curOrnamentInfo->id);
+            Node& ornament = build(*entry->curOrnamentInfo);
+            ornament.setPosition(ConvertUtils::StringToVector3(entry->localPosition));
+            ornament.setEulerAngles(ConvertUtils::StringToVector3(entry->localEurAngle));
+            for (const OrnamentPosTrigger* trigger : ornament.getAllInChildren<OrnamentPosTrigger>())
+                EXPECT_EQ(free.erase(cellUnder(trigger->node())), 1U) << ids.back();
+        }
+        EXPECT_THAT(ids, testing::UnorderedElementsAreArray(group.OrnamentIdLst));
+    }
+}
+
+TEST_F(Catalogue, NoTwoLandsOverlapAtTheirDefaultPlaces) {
+    struct Place {
+        int id;
+        Vec3 middle;
+        float reach;
+    };
+    std::vector<Place> places;
+    for (const LandInfo& row : tables.landData.rows()) {
+        float reach = 0;
+        for (const Vertex& vertex : modelOf(build(row)).mesh()->data().vertices)
+            reach = std::max(reach, std::hypot(vertex.position.x, vertex.position.z));
+        if (row.id == kBoxLand) {
+            // Where it lands, and where it stands from the next start on.
+            places.push_back({row.id, {-11.42F, 0, 17.19F}, reach});
+            places.push_back({row.id, {-12.57F, 0, 17.19F}, reach});
+            continue;
+        }
+        const int slot = std::stoi(row.prefabPath.substr(row.prefabPath.size() - 2)) - 1;
+        const Vec3 middle = row.id < kBoxLand ? GameMgr::getLandDefaultPos2(slot) : GameMgr::getLandDefaultPos(slot);
+        places.push_back({row.id, middle, reach});
+    }
+    for (const Place& a : places)
+        for (const Place& b : places)
+            EXPECT_TRUE(a.id >= b.id || glm::distance(a.middle, b.middle) > a.reach + b.reach) << a.id << ", " << b.id;
+}
+
+} // namespace
+} // namespace tess
