@@ -8,7 +8,7 @@
 namespace tess {
 
 /// A placement cell in axial coordinates. The grid is flat-topped, with a cell at the origin, and is its own mirror
-/// image along x and z, so it is the same grid in a sculpture's space and in the game's.
+/// image along x, so it is the same grid in a sculpture's space and in the game's.
 struct GridCell {
     static constexpr float kSize = .25f;
 

@@ -13,9 +13,9 @@ constexpr float kCellDepth = .1f;
 constexpr int kIdsPerOrnamentType = 10000;
 constexpr std::array<std::string_view, 6> kOrnamentTypes{"Plant", "Stone", "Rock", "Treasures", "Special", "Group"};
 
-/// The game mirrors a model's x, and the template turns it round to face the camera, which starts on the side of -z.
+/// The game's x runs against a sculpture's.
 glm::vec2 gamePlace(GridCell cell) {
-    return {cell.centre().x, 0 - cell.centre().z};
+    return {0 - cell.centre().x, cell.centre().z};
 }
 
 std::string cellNodes(std::string_view tag, std::string_view name, const GridCells& cells) {
