@@ -122,6 +122,7 @@ TEST_F(Catalogue, EveryOrnamentHasAModelAndOneTriggerAtItsOrigin) {
 }
 
 TEST_F(Catalogue, TheCellsOfEveryLandLieJustBelowTheGroundThatIsDrawn) {
+    constexpr float kBumps = 0.1F;
     for (const LandInfo& row : tables.landData.rows()) {
         Node& land = build(row);
         EXPECT_EQ(land.child("Maps").childCount() == 0, row.id == kBoxLand) << row.id;
@@ -129,10 +130,8 @@ TEST_F(Catalogue, TheCellsOfEveryLandLieJustBelowTheGroundThatIsDrawn) {
         model.node().require<MeshCollider>().setMesh(model.mesh());
         for (const Node& cell : land.child("Maps").children()) {
             // A little off the middle, where many triangles may meet in a point.
-            const Vec3 above = cell.position() + Vec3(0.03F, 5, 0.02F);
-            const auto ground = physics::raycast({above, -kUp}, 10, 1U << model.node().layer());
-            ASSERT_TRUE(ground) << row.id;
-            EXPECT_NEAR(ground->point.y, cell.position().y + MapEntity::kDepth, 0.12F) << row.id;
+            const Vec3 above = cell.position() + Vec3(0.03F, MapEntity::kDepth + kBumps, 0.02F);
+            EXPECT_TRUE(physics::raycast({above, -kUp}, 2 * kBumps, 1U << model.node().layer())) << row.id;
         }
         land.setActive(false);
     }
