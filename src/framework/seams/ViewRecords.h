@@ -13,6 +13,11 @@ struct MainSceneOpenInfo {
     bool isPlayAnim = false;
 };
 
+/// The close data of "MainScenePanel".
+struct MainSceneCloseInfo {
+    bool isPlayAnim = false;
+};
+
 /// What the tank asks of "MainScenePanel", fetched with UIViewMgr::getView.
 class IMainScenePanel {
 public:
