@@ -110,7 +110,7 @@ void AllDataMgr::onNewDay() {
 }
 
 void AllDataMgr::save(Archive& archive) {
-    AllRewardMgr::getInst().payOwedCoins();
+    AllRewardMgr::getInst().settleOwedGrants();
     ArchiveMgr::getInst().storePassword(Password);
     archive = *this;
     archive.Password.clear();

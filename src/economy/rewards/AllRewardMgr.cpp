@@ -8,6 +8,7 @@
 #include "economy/controllers/D_KnapsackDataCtrl.h"
 #include "economy/money/BigUnit.h"
 #include "economy/money/Numbers.h"
+#include "engine/core/Guarded.h"
 #include "framework/TimerTool.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/resources/ResourcesMgr.h"
@@ -112,17 +113,24 @@ void AllRewardMgr::showTips(const UserKnapsackInfo& item) {
 }
 
 void AllRewardMgr::showCheckTips(const UserKnapsackInfo& item) {
-    const auto coins = owedCoins.emplace_back(std::make_shared<BigInt>(coinsOf(item)));
-    economyScreen().showToast(localised(kCoinsText) + BigUnit::getUnitMorePointString(*coins));
-    TimerTool::OpenOnce(kSecondsFromToastToFlight, [this, coins] {
-        if (removeFirst(owedCoins, coins))
-            economyScreen().flyCoins(*coins);
+    const BigInt coins = coinsOf(item);
+    economyScreen().showToast(localised(kCoinsText) + BigUnit::getUnitMorePointString(coins));
+    grantAfter(
+        kSecondsFromToastToFlight, [coins] { economyScreen().flyCoins(coins); },
+        [coins] { AllDataMgr::getInst().AddEarning(coins); });
+}
+
+void AllRewardMgr::grantAfter(float seconds, std::function<void()> grant, std::function<void()> atSave) {
+    const auto owed = owedGrants.emplace_back(std::make_shared<std::function<void()>>(atSave ? std::move(atSave) : grant));
+    TimerTool::OpenOnce(seconds, [this, owed, grant = std::move(grant)] {
+        if (removeFirst(owedGrants, owed))
+            grant();
     });
 }
 
-void AllRewardMgr::payOwedCoins() {
-    for (const auto& coins : std::exchange(owedCoins, {}))
-        AllDataMgr::getInst().AddEarning(*coins);
+void AllRewardMgr::settleOwedGrants() {
+    for (const auto& owed : std::exchange(owedGrants, {}))
+        guarded("a reward", *owed);
 }
 
 BigInt AllRewardMgr::coinsOf(const UserKnapsackInfo& item) {

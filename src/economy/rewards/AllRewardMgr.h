@@ -7,6 +7,7 @@
 #include "economy/save/records/UserKnapsackInfo.h"
 #include "framework/Singleton.h"
 
+#include <functional>
 #include <string_view>
 
 namespace tess {
@@ -39,15 +40,18 @@ public:
 
     static void onAddOrnamentTypeMutiply(OrnamentType type, const BigInt& mutiply);
 
-    /// Pays at once the coins that still wait for their flight. Saving does this first, so that none are lost.
-    void payOwedCoins();
+    /// Grants a reward after a show of some seconds, exactly once. Should the game be saved first, the grant runs then,
+    /// or `atSave` in its place, so that what has been used up for it is not lost.
+    void grantAfter(float seconds, std::function<void()> grant, std::function<void()> atSave = {});
+    /// Makes at once the grants that are still waiting. Saving does this first.
+    void settleOwedGrants();
 
 private:
     void showKnapsackTips(const UserKnapsackInfo& item, ShowUseKanpsackType mode);
     void showCheckTips(const UserKnapsackInfo& item);
     static void showTips(const UserKnapsackInfo& item);
 
-    SharedList<BigInt> owedCoins;
+    SharedList<std::function<void()>> owedGrants;
 };
 
 } // namespace tess
