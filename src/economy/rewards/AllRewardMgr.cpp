@@ -121,7 +121,8 @@ void AllRewardMgr::showCheckTips(const UserKnapsackInfo& item) {
 }
 
 void AllRewardMgr::grantAfter(float seconds, std::function<void()> grant, std::function<void()> atSave) {
-    const auto owed = owedGrants.emplace_back(std::make_shared<std::function<void()>>(atSave ? std::move(atSave) : grant));
+    const auto owed =
+        owedGrants.emplace_back(std::make_shared<std::function<void()>>(atSave ? std::move(atSave) : grant));
     TimerTool::OpenOnce(seconds, [this, owed, grant = std::move(grant)] {
         if (removeFirst(owedGrants, owed))
             grant();

@@ -32,7 +32,8 @@ std::vector<AlbumEntry> AlbumEntry::lands() {
 
 std::vector<AlbumEntry> AlbumEntry::ornaments(OrnamentType ornamentType) {
     std::vector<AlbumEntry> entries;
-    for (const auto& row : GameUtils::getTypeOfOrnamentInfoLst(AllDataMgr::getInst().curSaleOrnamentInfoLst, ornamentType))
+    for (const auto& row :
+         GameUtils::getTypeOfOrnamentInfoLst(AllDataMgr::getInst().curSaleOrnamentInfoLst, ornamentType))
         entries.push_back({PictureType::Ornament, row->id, "Icon/Ornament/" + row->modePath, row->languageNameId});
     return entries;
 }

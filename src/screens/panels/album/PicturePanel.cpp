@@ -90,9 +90,12 @@ void PicturePanel::Refresh() {
 
 void PicturePanel::showBadge() const {
     const AllDataMgr& player = AllDataMgr::getInst();
-    const std::size_t owned = player.curUserFishInfoLst.size() + player.curUserLandInfoLst.size() + player.curUserOrnamentInfoLst.size();
-    const std::size_t total = player.curSaleFishInfoLst.size() + player.curSaleLandInfoLst.size() + player.curSaleOrnamentInfoLst.size();
-    child<Image>("bg/huizhang/jindutiao").setFillAmount(inverseLerp(0, static_cast<float>(total), static_cast<float>(owned)));
+    const std::size_t owned =
+        player.curUserFishInfoLst.size() + player.curUserLandInfoLst.size() + player.curUserOrnamentInfoLst.size();
+    const std::size_t total =
+        player.curSaleFishInfoLst.size() + player.curSaleLandInfoLst.size() + player.curSaleOrnamentInfoLst.size();
+    child<Image>("bg/huizhang/jindutiao")
+        .setFillAmount(inverseLerp(0, static_cast<float>(total), static_cast<float>(owned)));
     child<Text>("bg/huizhang/Text").setText(fmt::format("{}/{}", owned, total));
 }
 

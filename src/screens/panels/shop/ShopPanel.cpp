@@ -117,7 +117,8 @@ void ShopPanel::showCoins() const {
 }
 
 void ShopPanel::showFreeItemDot() const {
-    to_LeftItemArr[Items]->node().child("dian").setActive(Shop_KnapsackItem::secondsToWait(Shop_KnapsackItem::kFreeItemId) == 0);
+    to_LeftItemArr[Items]->node().child("dian").setActive(
+        Shop_KnapsackItem::secondsToWait(Shop_KnapsackItem::kFreeItemId) == 0);
 }
 
 } // namespace tess

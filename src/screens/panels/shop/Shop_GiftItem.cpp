@@ -35,8 +35,9 @@ void Shop_GiftItem::showItem(const Node& slot, const BundleItem& item) {
     icon.require<Image>().setSprite(item.picture());
     slot.child<Text>("Text").setText(fmt::format("x{}", item.count));
     OnClickDown(icon, [&icon, item](const PointerEvent&) {
-        EventManager::getInst().TriggerEvent(EventConst::onShopPanelShowTipsEvent,
-                                             ShowTipsInfo{true, icon, fmt::format("x {0} {1}\n", item.count, item.noun())});
+        EventManager::getInst().TriggerEvent(
+            EventConst::onShopPanelShowTipsEvent,
+            ShowTipsInfo{true, icon, fmt::format("x {0} {1}\n", item.count, item.noun())});
     });
 }
 

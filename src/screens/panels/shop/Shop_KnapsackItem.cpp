@@ -82,7 +82,8 @@ void Shop_KnapsackItem::checkCooldown() {
     const SpriteMgr& sprites = SpriteMgr::getInst();
     btn_Buy->setInteractable(isReady);
     child("bg/dian").setActive(isReady);
-    child<Image>("bg/Content/Discount").setSprite(isReady ? sprites.sp_Shop_CountDownGreen : sprites.sp_Shop_CountDownGray);
+    child<Image>("bg/Content/Discount")
+        .setSprite(isReady ? sprites.sp_Shop_CountDownGreen : sprites.sp_Shop_CountDownGray);
     child<Text>("bg/Content/Discount/Text")
         .setText(isReady ? "1/1  " + GameDataUtils::getDownTimeStr(curInfo->limitTime * kSecondsPerMinute)
                          : "0/1 " + GameDataUtils::getDownTimeStr(wait));

@@ -24,7 +24,7 @@ struct Benefit {
 };
 
 constexpr Benefit kBenefits[] = {
-    {"Diamonds", 94021, 202}, {"Earnings", 94022, 204},      {"AutoTap", 94023, 203},
+    {"Diamonds", 94021, 202},    {"Earnings", 94022, 204},     {"AutoTap", 94023, 203},
     {"Skills", 94024, 205, 100}, {"Offline", 94025, 205, 100}, {"Reward", 94026, 206},
 };
 
@@ -58,7 +58,9 @@ void Shop_MonthCard::onEnable() {
 void Shop_MonthCard::Refresh() {
     const UserMonthCardInfo& card = *AllDataMgr::getInst().curUserMonthCardInfo;
     child<Text>("bg/Btn_Buy/Text")
-        .setText(!card.IsBuyMonthCard() ? localised(kStartText) : card.IsTakeDailyReward() ? "Renewal" : "Receive");
+        .setText(!card.IsBuyMonthCard()     ? localised(kStartText)
+                 : card.IsTakeDailyReward() ? "Renewal"
+                                            : "Receive");
     child("bg/CountDownTime").setActive(card.IsBuyMonthCard());
     child<Text>("bg/CountDownTime/Text")
         .setText(GameDataUtils::getDownTimeDayStr2(card.endTime - GameDataUtils::getCurDayTotalSeconds()));
@@ -82,8 +84,11 @@ void Shop_MonthCard::updateLanguage() {
         const Shared<GameDetailInfo> detail = ResourcesMgr::getInst().getGameDetailInfo(benefit.detailId);
         std::vector<float> values = detail ? detail->valueLst : std::vector<float>();
         values.resize(2);
-        child("bg/Benefits").child(benefit.node).child<Text>("Text").setText(
-            localised(benefit.textId, std::lround(values[0] * benefit.factor), std::lround(values[1] * benefit.factor)));
+        child("bg/Benefits")
+            .child(benefit.node)
+            .child<Text>("Text")
+            .setText(localised(benefit.textId, std::lround(values[0] * benefit.factor),
+                               std::lround(values[1] * benefit.factor)));
     }
     Refresh();
 }

@@ -33,7 +33,8 @@ void TaskPanel::InitView(const ViewData& /*data*/) {
     const AllDataMgr& player = AllDataMgr::getInst();
     curDailyRewardItemLst.show(player.curDailyTaskRewardInfoLst, [](Task_RewardItem& chest, const auto& info) {
         chest.Init(info);
-        chest.node().require<RectTransform>().setAnchoredPosition({shareOfDay(info->curFinishValue) * kDailyBarWidth, 0});
+        chest.node().require<RectTransform>().setAnchoredPosition(
+            {shareOfDay(info->curFinishValue) * kDailyBarWidth, 0});
     });
     curWeekRewardItemLst.show(player.curWeekTaskRewardInfoLst, std::mem_fn(&Task_RewardItem::Init));
     curDailyTaskItemLst.show(D_TaskDataCtrl::getInst().CurDailyTaskInfoLst(), std::mem_fn(&Task_DailyTaskItem::Init));

@@ -7,7 +7,6 @@
 #include "framework/seams/Tutorial.h"
 #include "framework/seams/ViewRecords.h"
 #include "framework/ui/UIViewMgr.h"
-#include "screens/main/hud/MainScenePanel.h"
 #include "services/ads/AdManager.h"
 
 namespace tess {
@@ -54,7 +53,8 @@ void toSkills() {
 void toAnAd() {
     D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Ads_Click);
     AdManager& ads = AdManager::Instance();
-    ads.showRewardedAd(ads, AdPlacement::Task, [] { EventManager::getInst().TriggerEvent(EventConst::onTaskChnageEvent); });
+    ads.showRewardedAd(ads, AdPlacement::Task,
+                       [] { EventManager::getInst().TriggerEvent(EventConst::onTaskChnageEvent); });
 }
 
 // The server numbers the kinds in another order than the table does.

@@ -33,7 +33,8 @@ void Task_DailyTaskItem::Refresh() {
     const int progress = std::min(task.curTaskConditionNum, target);
     child<Text>("Img_Liveness/Text").setText(std::to_string(task.curTaskInfo->livnessNum));
     child<Text>("Progress/Txt_Condition").setText(fmt::format("{}/{}", progress, target));
-    child<Image>("Progress/ProgressForward").setFillAmount(target > 0 ? static_cast<float>(progress) / static_cast<float>(target) : 1);
+    child<Image>("Progress/ProgressForward")
+        .setFillAmount(target > 0 ? static_cast<float>(progress) / static_cast<float>(target) : 1);
 
     const bool isDone = progress == target && task.isTakeLivness;
     const SpriteMgr& sprites = SpriteMgr::getInst();
