@@ -18,6 +18,8 @@ namespace {
 
 /// The appear effect is made for an ornament.
 constexpr float kAppearEffectScale = 2.8F;
+/// A painted land floats a little, or its top would flicker through that of a land that it overlaps.
+constexpr float kLiftWhilePainted = 0.015F;
 
 } // namespace
 
@@ -57,12 +59,14 @@ bool LandEntity::IsTruePos() {
 
 void LandEntity::setStandardColor(const std::shared_ptr<Material>& mat) {
     EntityBase::setStandardColor(mat);
+    ModeTr().setLocalPosition(kUp * kLiftWhilePainted);
     for (const Handle<OrnamentEntity>& ornament : curOrnamentEntityArr)
         ornament->setStandardColor(mat);
 }
 
 void LandEntity::ReSetMaterial() {
     EntityBase::ReSetMaterial();
+    ModeTr().setLocalPosition(Vec3(0));
     for (const Handle<LandEntityTouch>& touch : landEntityTouchArr)
         touch->rest();
     for (const Handle<OrnamentEntity>& ornament : std::exchange(curOrnamentEntityArr, {}))

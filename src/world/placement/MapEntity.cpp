@@ -18,21 +18,25 @@ Hex keyAt(Vec3 localPoint) {
     return HexTools::ToHex(localPoint, MapEntity::kCellSize, HexType::Odd_q);
 }
 
-/// The outline of a cell at the origin, just above the ground.
-MeshData cellOutline() {
+/// Adds a hexagonal line between two distances from the origin, just above the ground.
+void addHexagon(MeshData& mesh, float inner, float outer, Pixel color) {
     constexpr int kCorners = 6;
-    constexpr float kLineWidth = 0.016F;
     constexpr float kClearance = 0.024F;
-    const auto corner = [](int index, float radius) {
+    const auto corner = [color](int index, float radius) {
         const Vec3 direction = angleAxis(360.0F / kCorners * static_cast<float>(index), kUp) * kRight;
-        return Vertex{.position = direction * radius + kUp * (MapEntity::kDepth + kClearance)};
+        return Vertex{.position = direction * radius + kUp * (MapEntity::kDepth + kClearance), .color = color};
     };
-
-    constexpr float kOuter = MapEntity::kCellSize;
-    constexpr float kInner = kOuter - kLineWidth;
-    MeshData outline;
     for (int side = 0; side < kCorners; ++side)
-        outline.addQuad(corner(side, kInner), corner(side, kOuter), corner(side + 1, kOuter), corner(side + 1, kInner));
+        mesh.addQuad(corner(side, inner), corner(side, outer), corner(side + 1, outer), corner(side + 1, inner));
+}
+
+/// A dark line with a light one inside it, so that it shows on sand and on slate alike.
+MeshData cellOutline() {
+    constexpr float kLineWidth = 0.014F;
+    constexpr float kSeam = MapEntity::kCellSize - kLineWidth;
+    MeshData outline;
+    addHexagon(outline, kSeam, MapEntity::kCellSize, {23, 64, 122, 100});
+    addHexagon(outline, kSeam - kLineWidth, kSeam, {255, 255, 255, 90});
     return outline;
 }
 
@@ -46,7 +50,7 @@ void addGrid(Node& maps) {
     }
     auto& renderer = maps.add<MeshRenderer>();
     renderer.setMesh(std::make_shared<Mesh>(std::move(grid)));
-    renderer.setMaterial(Material::load("Material/Editor/Mat_Grid"));
+    renderer.setMaterial(Material::load("Material/Unlit"));
 }
 
 } // namespace

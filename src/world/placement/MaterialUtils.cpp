@@ -13,6 +13,8 @@ struct EditorMaterials {
     std::shared_ptr<Material> red = Material::load("Material/Editor/Mat_Red");
     std::shared_ptr<Material> black = Material::load("Material/Editor/Mat_Black");
     std::shared_ptr<Material> gray = Material::load("Material/Editor/Mat_Gray");
+    std::shared_ptr<Material> freeCell = Material::load("Material/Editor/Mat_FreeCell");
+    std::shared_ptr<Material> takenCell = Material::load("Material/Editor/Mat_TakenCell");
 };
 
 } // namespace
@@ -31,6 +33,11 @@ const std::shared_ptr<Material>& Mat_Black() {
 
 const std::shared_ptr<Material>& Mat_Gray() {
     return world().service<EditorMaterials>().gray;
+}
+
+const std::shared_ptr<Material>& footprint(bool isValid) {
+    const auto& materials = world().service<EditorMaterials>();
+    return isValid ? materials.freeCell : materials.takenCell;
 }
 
 void SetMaterialRenderingMode(Material& material, RenderingMode renderingMode) {

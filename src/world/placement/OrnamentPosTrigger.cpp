@@ -60,7 +60,7 @@ void OrnamentPosTrigger::setCurMeshActive(bool isActive) const {
         return;
     curModeMesh->setEnabled(isActive);
     if (isActive)
-        curModeMesh->setMaterial(canIdlePos() ? MaterialUtils::Mat_Green() : MaterialUtils::Mat_Red());
+        curModeMesh->setMaterial(MaterialUtils::footprint(canIdlePos()));
 }
 
 std::vector<RaycastHit> OrnamentPosTrigger::castDown(float height, float length) const {
