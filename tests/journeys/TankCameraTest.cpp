@@ -1,0 +1,144 @@
+#include "Journey.h"
+#include "engine/render/Camera.h"
+#include "framework/GameMgr.h"
+#include "play/FullTank.h"
+#include "world/FishTankMgr.h"
+#include "world/camera/CM_MobileCtrl.h"
+#include "world/camera/FT_CameraController.h"
+#include "world/fish/FT_SmallFishController.h"
+
+#include <fmt/core.h>
+
+namespace tess {
+namespace {
+
+constexpr float kSlack = 0.02F;
+/// How far a pixel pans on the driver's screen.
+constexpr float kPan = 0.02F * 1872 / 1280;
+
+FT_CameraController& camera() {
+    return FishTankMgr::getInst().CameraController();
+}
+
+/// A game with one island, and what its camera has done since it was last asked, once it has come to rest.
+class CameraJourney : public Journey {
+public:
+    struct Change {
+        Vec3 target{0};
+        float yaw = 0;
+        float pitch = 0;
+        float distance = 0;
+    };
+
+    explicit CameraJourney(const std::string& profile = "desktop") : Journey("--no-guide --profile " + profile) {
+        furnishIslands(*this, 1, 0, 1);
+        runSeconds(3);
+        before = camera().getPreCameraPos();
+    }
+
+    void expectAfter(std::string_view script, const Change& expected) {
+        SCOPED_TRACE(script);
+        play(script);
+        runSeconds(3);
+        const PreCameraPos now = camera().getPreCameraPos();
+        EXPECT_LT(glm::distance(now.curTargetPos - before.curTargetPos, expected.target), kSlack);
+        EXPECT_NEAR(deltaAngle(before.curAngelY, now.curAngelY), expected.yaw, kSlack);
+        EXPECT_NEAR(now.curAngelX - before.curAngelX, expected.pitch, kSlack);
+        EXPECT_NEAR(now.distance - before.distance, expected.distance, kSlack);
+        const Node& eye = camera().node();
+        EXPECT_LT(glm::distance(eye.position() + eye.forward() * now.distance, now.curTargetPos), kSlack);
+        before = now;
+    }
+
+    PreCameraPos before;
+};
+
+// The camera starts out looking along -z, so that its right is -x.
+TEST(TankCamera, ObeysTheMouse) {
+    CameraJourney journey;
+    EXPECT_EQ(journey.before.distance, 6);
+    journey.expectAfter("drag 600 300 700 340", {.target = {100 * kPan, 0, -40 * kPan}});
+    journey.expectAfter("wheel -3", {.distance = 3});
+    journey.expectAfter("wheel -50", {.distance = 8});
+    journey.expectAfter("wheel 50", {.distance = -16});
+    journey.expectAfter("keydown Left Alt\n drag 600 300 700 350\n keyup Left Alt", {.yaw = 25, .pitch = 6});
+    journey.expectAfter("keydown Left Alt\n drag 600 450 600 200\n keyup Left Alt",
+                        {.pitch = 10 - journey.before.curAngelX});
+}
+
+TEST(TankCamera, ObeysOneFingerAndTwo) {
+    CameraJourney journey("phone");
+    journey.expectAfter("drag-two 500 300 550 300 700 300 750 300", {.target = {100 * kPan, 0, 0}});
+    journey.expectAfter("drag-two 500 300 600 300 800 300 700 300", {.distance = 8});
+    journey.expectAfter("drag-two 600 300 550 300 700 300 750 300", {.distance = -4});
+    journey.expectAfter("drag 600 300 500 350", {.yaw = -25, .pitch = 6});
+    // The finger that is left of two carries on from where it is.
+    journey.expectAfter("down 400 300\n down 800 300 1\n up 400 300\n wait 0.1\n move 840 300 1\n up 840 300 1",
+                        {.yaw = 10});
+}
+
+TEST(TankCamera, TheOtherPhoneSchemePansTwistsAndTilts) {
+    CameraJourney journey("phone");
+    camera().cM_BaseCtrl = camera().node().add<CM_MobileCtrl>();
+    camera().cM_BaseCtrl->Init(FishTankMgr::getInst().node().child("StartPos"));
+    journey.expectAfter("drag 600 300 700 300", {.target = {100 * kPan, 0, 0}});
+    journey.expectAfter("drag-two 500 350 500 250 700 250 700 350", {.yaw = 20});
+    journey.expectAfter("drag-two 500 400 500 300 700 375 700 325", {.pitch = 6});
+}
+
+TEST(TankCamera, DoesNotJumpByWhatThePointerDidWhileItWasNotListening) {
+    CameraJourney journey;
+    journey.play("down 500 300");
+    FishTankMgr::getInst().canCtrl = false;
+    journey.play("move 800 300");
+    FishTankMgr::getInst().canCtrl = true;
+    journey.expectAfter("wait 0.1\n move 810 300\n up 810 300", {.target = {10 * kPan, 0, 0}});
+}
+
+TEST(TankCamera, HonoursRequestsWithinItsLimits) {
+    CameraJourney journey;
+    const PreCameraPos start = journey.before;
+    GameMgr::getInst().curPreCameraPos = start;
+
+    camera().setCameraFollow({80, 5, -60}, 17);
+    camera().setLimitedAngleY(45);
+    journey.expectAfter("keydown Left Alt\n drag 600 300 600 400\n keyup Left Alt\n wait 1",
+                        {.target = Vec3(50, start.curTargetPos.y, -38) - start.curTargetPos,
+                         .pitch = 45 - start.curAngelX,
+                         .distance = 11});
+    camera().setCameraRight();
+    journey.expectAfter("wait 0.1", {.target = {-10, 0, 0}});
+
+    camera().setCameraFollow({0, 9, 0});
+    FishTankMgr::getInst().setIsEditorMode(false);
+    EXPECT_EQ(camera().getPreCameraPos().curTargetPos.y, start.curTargetPos.y);
+
+    camera().setLimitedAngleY(CM_BaseCtrl::kNoAngle);
+    camera().restoreCameraPos();
+    journey.before = start;
+    journey.expectAfter("wait 1", {});
+    EXPECT_FALSE(GameMgr::getInst().curPreCameraPos);
+
+    const Vec3 held = camera().node().position();
+    FishTankMgr::getInst().setState(FishTankState::Drag);
+    camera().setDistance(12);
+    journey.play("wait 1");
+    EXPECT_EQ(camera().node().position(), held);
+}
+
+TEST(TankCamera, FollowsATappedFishUntilItIsReset) {
+    CameraJourney journey;
+    SmallFish& fish = *FishTankMgr::getInst().SmallFishController().getSmallFish(FT_SmallFishController::kGuideFishId);
+    const auto onScreen = [&] { return GameMgr::getInst().Camera3D().worldToScreenPoint(fish.position); };
+    ASSERT_TRUE(journey.runUntil([&] { return Rect{{300, 200}, {980, 580}}.contains(onScreen()); }));
+
+    journey.play(fmt::format("tap {} {}\n wait 4", std::lround(onScreen().x), 720 - std::lround(onScreen().y)));
+    EXPECT_NEAR(onScreen().z, 4, 0.5);
+    EXPECT_LT(glm::distance(Vec2(onScreen()), Vec2(640, 360)), 80);
+
+    camera().reSetCameraPos();
+    journey.expectAfter("wait 0.1", {});
+}
+
+} // namespace
+} // namespace tess
