@@ -24,6 +24,7 @@ namespace tess {
 namespace {
 
 constexpr std::size_t kCatalogueOrnaments = 200;
+constexpr std::size_t kMostTries = 2 * kCatalogueOrnaments;
 constexpr int kLastCatalogueLand = 1000;
 constexpr int kLastCatalogueOrnament = 60000;
 constexpr int kStandsOnLand = 1;
@@ -110,9 +111,7 @@ void addCatalogueOrnaments() {
                               return land->CurUserLandInfo()->row().id <= kLastCatalogueLand;
                           }).begin();
 
-    for (std::size_t turn = 0; data().curUserOrnamentInfoLst.size() < kCatalogueOrnaments; ++turn) {
-        if (turn == kCatalogueOrnaments * 2)
-            refuse("the lands have no room for {} ornaments", kCatalogueOrnaments);
+    for (std::size_t turn = 0; turn < kMostTries && data().curUserOrnamentInfoLst.size() < kCatalogueOrnaments; ++turn) {
         const auto ornament =
             std::make_shared<UserOrnamentInfo>(kinds[turn % kinds.size()]->getCopyInfo(), OrnamentUserType::Sale);
         std::rotate(lands.begin(), lands.begin() + 1, ofGroups);

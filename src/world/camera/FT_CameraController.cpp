@@ -166,10 +166,6 @@ void FT_CameraController::setCameraLeft() {
         cM_BaseCtrl->setCameraLeft();
 }
 
-float FT_CameraController::focusDistance() const {
-    return glm::distance(node().position(), cM_BaseCtrl ? cM_BaseCtrl->focus() : startOrTr->position());
-}
-
 void FT_CameraController::update() {
     if (cM_BaseCtrl && !isDraggingEntity() && FishTankMgr::getInst().canCtrl && !CommonUtils::IsClickUI())
         cM_BaseCtrl->OnCameraUpdate();
@@ -179,7 +175,7 @@ void FT_CameraController::lateUpdate() {
     if (!cM_BaseCtrl || isDraggingEntity())
         return;
     cM_BaseCtrl->OnCameraLaterUpdate();
-    renderSystem().setFocusDistance(focusDistance());
+    renderSystem().setFocusDistance(glm::distance(node().position(), cM_BaseCtrl->focus()));
 }
 
 } // namespace tess

@@ -45,9 +45,6 @@ public:
     void setCameraRight();
     void setCameraLeft();
 
-    /// How far the camera now is from what it looks at.
-    float focusDistance() const;
-
     void update() override;
     void lateUpdate() override;
 

@@ -15,9 +15,12 @@ namespace {
 constexpr float kSchoolLoadInterval = 0.5F;
 constexpr std::size_t kFishPerLeader = 10;
 constexpr float kBirthSpread = 4;
-/// The middle of the haunt lies this far beyond the camera's target; its radius is a share of the way there.
-constexpr float kHauntBeyondFocus = 5;
-constexpr float kHauntShare = 0.5F;
+/// The haunt's radius as a share of the camera's distance, and at the least for each root of a fish.
+constexpr float kHauntPerDistance = 0.55F;
+constexpr float kHauntPerRootOfFish = 0.6F;
+constexpr float kLeastHauntRadius = 5.5F;
+/// How far beyond the camera's target the haunt begins, which keeps the fish off the lens.
+constexpr float kHauntGap = 2;
 
 } // namespace
 
@@ -121,14 +124,19 @@ void FT_SmallFishController::lateUpdate() {
 FishRange FT_SmallFishController::range() const {
     if (!smallFishMapWall->node().activeInHierarchy())
         return {};
+    std::size_t count = 0;
+    for (const auto& [id, school] : AllSmallFish_Dic)
+        count += school.fish().size();
+    // It goes by the target point, which stays behind while a fish is followed: that fish would chase its own haunt.
     const FT_CameraController& camera = FishTankMgr::getInst().CameraController();
-    const Bounds water = smallFishMapWall->water();
-    const float reach = camera.focusDistance() + kHauntBeyondFocus;
-    const float radius = reach * kHauntShare;
+    const PreCameraPos view = camera.getPreCameraPos();
+    const float radius = std::max({kLeastHauntRadius, view.distance * kHauntPerDistance,
+                                   std::sqrt(static_cast<float>(count)) * kHauntPerRootOfFish});
+    const Vec3 seen = view.curTargetPos + camera.node().forward() * (radius + kHauntGap);
 
     // A camera that looks past the walls draws the fish to that side of the tank, but does not press them to the glass.
+    const Bounds water = smallFishMapWall->water();
     const Vec3 leeway = glm::max(water.size() / 2.0F - radius, Vec3(0));
-    const Vec3 seen = camera.node().position() + camera.node().forward() * reach;
     return {water, glm::clamp(seen, water.center() - leeway, water.center() + leeway), radius};
 }
 

@@ -25,9 +25,25 @@ constexpr float kMoveRate = 7;
 constexpr float kTurnRate = 4;
 /// The pull of the haunt grows to its whole weight over this distance beyond the rim.
 constexpr float kHauntFringe = 3;
-constexpr float kHauntWeight = 1.5F;
-/// A fish outside the walls heads for a point this far inside them.
-constexpr float kHomingDepth = 0.5F;
+constexpr float kHauntWeight = 2.5F;
+/// A fish above or below the walls heads for a point this far ahead, so that it slants in rather than diving.
+constexpr float kHomingLead = 2;
+constexpr float kSteepestHoming = 0.6F;
+
+Vec3 level(Vec3 direction) {
+    return normalized(Vec3(direction.x, 0, direction.z));
+}
+
+/// The way to steer in order to come round to `wanted`. Steering straight for what lies behind would only brake.
+Vec3 roundTo(Vec3 wanted, Vec3 forward) {
+    const Vec3 ahead = level(forward);
+    const float behind = -glm::dot(wanted, ahead);
+    if (behind <= 0)
+        return wanted;
+    const Vec3 right = glm::cross(kUp, ahead);
+    const float aside = glm::dot(wanted, right);
+    return right * std::copysign(std::hypot(behind, aside), aside) + kUp * wanted.y;
+}
 
 } // namespace
 
@@ -80,21 +96,22 @@ Vec3 SmallFish::pullOfFlock(const BoidData& flock) const {
 }
 
 Vec3 SmallFish::pullOfSurroundings(const FishRange& range) const {
+    const Bounds& water = range.water;
     const float clearance = smallFishInfo->boundsRadius;
-    const Bounds free{range.water.min + clearance, range.water.max - clearance};
-    if (!free.contains(position)) {
-        // It keeps some of its way, so that it slants in rather than diving.
-        const Vec3 inside =
-            glm::clamp(position + forward * kHomingDepth, free.min + kHomingDepth, free.max - kHomingDepth);
-        const Vec3 inwards = normalized(inside - position) + normalized(Vec3(forward.x, 0, forward.z)) * 0.8F;
-        return SteerTowards(inwards) * smallFishInfo->avoidCollisionWeight;
+    if (!Bounds{water.min + clearance, water.max - clearance}.contains(position)) {
+        const float depth = 2 * clearance;
+        const Vec3 inside = glm::clamp(position + level(forward) * kHomingLead, water.min + depth, water.max - depth);
+        const Vec3 way = inside - position;
+        const float slope = glm::length(Vec2(way.x, way.z)) * kSteepestHoming;
+        return SteerTowards(roundTo({way.x, glm::clamp(way.y, -slope, slope), way.z}, forward)) *
+               smallFishInfo->avoidCollisionWeight;
     }
     if (isBlocked(forward))
         return SteerTowards(ObstacleRays()) * smallFishInfo->avoidCollisionWeight;
 
     const Vec3 toHaunt = range.haunt - position;
     const float strayed = glm::length(Vec2(toHaunt.x, toHaunt.z)) - range.hauntRadius;
-    return strayed > 0 ? SteerTowards(toHaunt) * kHauntWeight * clamp01(strayed / kHauntFringe) : Vec3();
+    return strayed > 0 ? SteerTowards(roundTo(toHaunt, forward)) * kHauntWeight * clamp01(strayed / kHauntFringe) : Vec3();
 }
 
 bool SmallFish::isBlocked(Vec3 direction) const {

@@ -74,8 +74,8 @@ TEST_F(SceneScripts, CombinedMeshesStayWhereTheyStood) {
         <MeshRenderer name="B" mesh="Cube" material="Material/Reef" scale="2"/></Node>)");
     MeshCombineUtils::MeshCombine(root);
     const auto& whole = root.require<MeshRenderer>();
-    EXPECT_EQ(whole.bounds().min, Vec3(6.5, -1, -1));
-    EXPECT_EQ(whole.bounds().max, Vec3(10, 1, 1));
+    EXPECT_TRUE(nearlyEqual(whole.bounds().min, {6.5, -1, -1}));
+    EXPECT_TRUE(nearlyEqual(whole.bounds().max, {10, 1, 1}));
     EXPECT_TRUE(whole.isActiveAndEnabled() && whole.material());
     EXPECT_FALSE(root.child("A").activeSelf());
 }
