@@ -124,7 +124,8 @@ TEST(TankFish, WallsFitTheLandsAndFishLeftOutsideComeBack) {
 
     SmallFish& guide = *tankFish().getSmallFish(FT_SmallFishController::kGuideFishId);
     guide.node().setPosition({-40, -6, 25});
-    EXPECT_TRUE(journey.runUntil([&] { return tankFish().SmallFishMapWall().water().contains(guide.node().position()); }));
+    EXPECT_TRUE(
+        journey.runUntil([&] { return tankFish().SmallFishMapWall().water().contains(guide.node().position()); }));
 }
 
 TEST(TankFish, LoadsASchoolEveryHalfSecondAndJoinsUpWhatArrivesMeanwhile) {
@@ -157,7 +158,8 @@ TEST(TankFish, ANewFishArrivesWithItsShow) {
         float distance;
         std::string popout;
     };
-    for (const Case& fish : {Case{1001, true, 4, "MS_FishRewardPopout"}, Case{4002, false, 50, "MS_FishRewardBigPopout"}}) {
+    for (const Case& fish :
+         {Case{1001, true, 4, "MS_FishRewardPopout"}, Case{4002, false, 50, "MS_FishRewardBigPopout"}}) {
         Journey journey;
         furnishIslands(journey, 1, 0, 1);
         tankFish().CreateNewFish(recordOf(fish.id));

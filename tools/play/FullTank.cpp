@@ -16,7 +16,6 @@
 #include "world/placement/FT_LandController.h"
 #include "world/placement/FT_OrnamentController.h"
 #include "world/placement/LandEntity.h"
-#include "world/treasure/FT_TreasureBoxController.h"
 
 #include <limits>
 
@@ -27,6 +26,7 @@ constexpr std::size_t kCatalogueOrnaments = 200;
 constexpr std::size_t kMostTries = 2 * kCatalogueOrnaments;
 constexpr int kLastCatalogueLand = 1000;
 constexpr int kLastCatalogueOrnament = 60000;
+constexpr double kBoxFlightSeconds = 3;
 constexpr int kStandsOnLand = 1;
 constexpr int kAll = std::numeric_limits<int>::max();
 
@@ -111,7 +111,8 @@ void addCatalogueOrnaments() {
                               return land->CurUserLandInfo()->row().id <= kLastCatalogueLand;
                           }).begin();
 
-    for (std::size_t turn = 0; turn < kMostTries && data().curUserOrnamentInfoLst.size() < kCatalogueOrnaments; ++turn) {
+    for (std::size_t turn = 0; turn < kMostTries && data().curUserOrnamentInfoLst.size() < kCatalogueOrnaments;
+         ++turn) {
         const auto ornament =
             std::make_shared<UserOrnamentInfo>(kinds[turn % kinds.size()]->getCopyInfo(), OrnamentUserType::Sale);
         std::rotate(lands.begin(), lands.begin() + 1, ofGroups);
@@ -152,14 +153,14 @@ void fillTank(Driver& driver, int fish) {
     waitForTank(driver);
     completeGroups(kAll);
     addCatalogueLands();
-    if (data().curUserTreasureBoxInfo->state == TreasureBoxState::None) {
+    if (data().curUserTreasureBoxInfo->state == TreasureBoxState::None)
         data().curUserTreasureBoxInfo->IdleTreasureBoxLand();
-        FishTankMgr::getInst().TreasureBoxController().createTreasureBoxLand(false);
-    }
     replaceSmallFish(fish, kAll);
     addHugeFish();
     reload(driver);
     addCatalogueOrnaments();
+    // A new box is still flying in, and the player has no control until it has landed.
+    driver.runSeconds(kBoxFlightSeconds);
 }
 
 void furnishIslands(Driver& driver, int islands, int fish, int species) {

@@ -15,6 +15,8 @@ namespace {
 constexpr float kSchoolLoadInterval = 0.5F;
 constexpr std::size_t kFishPerLeader = 10;
 constexpr float kBirthSpread = 4;
+/// The share of the water's height that loaded fish start in.
+constexpr float kBirthBand = 0.6F;
 /// The haunt's radius as a share of the camera's distance, and at the least for each root of a fish.
 constexpr float kHauntPerDistance = 0.55F;
 constexpr float kHauntPerRootOfFish = 0.6F;
@@ -63,8 +65,17 @@ void FT_SmallFishController::loadSchool(const SharedList<UserFishInfo>& records)
     School& school = schoolOf(*records.front());
     for (const Shared<UserFishInfo>& record : records) {
         const std::size_t leader = school.fish().size() / kFishPerLeader * kFishPerLeader;
-        school.add(record, RandomPosOnBorderRange(birthPos->position()), leader);
+        school.add(record, loadedFishSpawnPoint(), leader);
     }
+}
+
+// The birth point lies above the ceiling. Spreading the heights over the water puts the fish in view from the start.
+Vec3 FT_SmallFishController::loadedFishSpawnPoint() const {
+    const Vec3 centre = birthPos->position();
+    const Vec3 point = RandomPosOnBorderRange(centre);
+    const Bounds water = smallFishMapWall->water();
+    const float height = (point.y - centre.y) / kBirthSpread * kBirthBand * water.size().y / 2;
+    return {point.x, water.center().y + height, point.z};
 }
 
 School& FT_SmallFishController::schoolOf(const UserFishInfo& record) {

@@ -57,6 +57,7 @@ private:
     School& schoolOf(const UserFishInfo& record);
     void loadSchool(const SharedList<UserFishInfo>& records);
     Node* mountHugeFish(int fishId, Node& path);
+    Vec3 loadedFishSpawnPoint() const;
     Vec3 newFishSpawnPoint() const;
     FishRange range() const;
 

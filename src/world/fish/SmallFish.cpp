@@ -111,7 +111,8 @@ Vec3 SmallFish::pullOfSurroundings(const FishRange& range) const {
 
     const Vec3 toHaunt = range.haunt - position;
     const float strayed = glm::length(Vec2(toHaunt.x, toHaunt.z)) - range.hauntRadius;
-    return strayed > 0 ? SteerTowards(roundTo(toHaunt, forward)) * kHauntWeight * clamp01(strayed / kHauntFringe) : Vec3();
+    return strayed > 0 ? SteerTowards(roundTo(toHaunt, forward)) * kHauntWeight * clamp01(strayed / kHauntFringe)
+                       : Vec3();
 }
 
 bool SmallFish::isBlocked(Vec3 direction) const {
