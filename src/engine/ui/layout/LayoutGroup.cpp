@@ -31,6 +31,11 @@ void LayoutGroup::describe(Attributes& attributes) {
     attributes.add("align", &LayoutGroup::alignment_);
 }
 
+void LayoutGroup::setSpacing(int axis, float length) {
+    spacing_[axis] = length;
+    markDirty();
+}
+
 bool LayoutGroup::takesPart(const Node& child) {
     if (!child.activeSelf() || !RectTransform::of(child))
         return false;
@@ -58,6 +63,7 @@ void LayoutGroup::put(const Node& child, int axis, float start, float length) {
 void LinearLayout::describe(Attributes& attributes) {
     LayoutGroup::describe(attributes);
     attributes.add("stretch", &LinearLayout::stretch_);
+    attributes.add("reverse", &LinearLayout::reverse_);
 }
 
 float LinearLayout::lengthOf(const Node& child) const {
@@ -102,12 +108,14 @@ void LinearLayout::arrangeAlong() const {
     float shares = 0;
     forEachItem(node(), [&](const Node& child) { shares += shareOf(child, spare); });
 
-    float start = startOf(shares > 0 ? room(axis_) : needed, axis_);
+    const float total = shares > 0 ? room(axis_) : needed;
+    const float first = startOf(total, axis_);
+    float used = 0;
     forEachItem(node(), [&](const Node& child) {
         const float extra = shares > 0 ? spare * shareOf(child, spare) / shares : 0;
         const float length = std::max(lengthOf(child) + extra, 0.0f);
-        put(child, axis_, start, length);
-        start += length + spacing(axis_);
+        put(child, axis_, first + (reverse_ ? total - used - length : used), length);
+        used += length + spacing(axis_);
     });
 }
 

@@ -22,6 +22,7 @@ public:
 protected:
     float padding(int axis) const { return padding_.total()[axis]; }
     float spacing(int axis) const { return spacing_[axis]; }
+    void setSpacing(int axis, float length);
     /// The length within the padding.
     float room(int axis) const { return rectTransform().size()[axis] - padding(axis); }
     /// Where something of a length starts when it is aligned, from the left or the top.
@@ -43,6 +44,10 @@ public:
     float measure(int axis) const override;
     void arrange(int axis) const override;
 
+    /// The spacing along it. Below zero the children overlap.
+    float gap() const { return spacing(axis_); }
+    void setGap(float length) { setSpacing(axis_, length); }
+
 protected:
     explicit LinearLayout(int axis) : axis_(axis) {}
 
@@ -54,6 +59,8 @@ private:
     int axis_;
     /// Whether the children fill it crosswise.
     bool stretch_ = false;
+    /// Whether the last child, which is drawn on top, comes first.
+    bool reverse_ = false;
 };
 
 class RowLayout : public LinearLayout {
