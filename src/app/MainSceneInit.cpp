@@ -44,8 +44,7 @@ void greetPlayer() {
 
 void MainSceneInit() {
     FishTankMgr::getInst().Init();
-    if (findTemplate("Prefabs/UI/MainScene/MainScenePanel"))
-        UIViewMgr::getInst().OpenPanel(ViewName::MainScenePanel, MainSceneOpenInfo{.isPlayAnim = false});
+    UIViewMgr::getInst().OpenPanel(ViewName::MainScenePanel, MainSceneOpenInfo{.isPlayAnim = false});
     AudioMgr::getInst().BGMPlay(Sound::kMusic);
     greetPlayer();
 }

@@ -41,6 +41,7 @@ Node* nearestDragTaker(Node* node, const PointerEvent& event) {
 } // namespace
 
 void PointerRouter::route() {
+    releasedOnWidget_ = false;
     if (!platform().isPhone())
         return routeMouse();
     for (const Touch& touch : input().touches()) {
@@ -89,6 +90,8 @@ void PointerRouter::step(Pointer& pointer, Vec2 position, Change change) {
         beginDrag(pointer);
     if (event.delta != Vec2(0))
         send(pointer.dragged.get(), &DragHandler::onDrag, event);
+    if (change == Change::Released && event.hit)
+        releasedOnWidget_ = true;
     if (change != Change::None)
         release(pointer, change == Change::Released);
 }

@@ -11,6 +11,8 @@ class PointerRouter {
 public:
     void route();
 
+    bool wasReleasedOnWidget() const { return releasedOnWidget_; }
+
 private:
     enum class Change { None, Pressed, Released, Canceled };
 
@@ -27,13 +29,14 @@ private:
 
     void routeMouse();
     Pointer& pointerWithId(int id);
-    static void step(Pointer& pointer, Vec2 position, Change change);
+    void step(Pointer& pointer, Vec2 position, Change change);
     static void hover(PointerEvent& event, Node* hit);
     static void press(Pointer& pointer);
     static void beginDrag(Pointer& pointer);
     static void release(Pointer& pointer, bool mayClick);
 
     std::vector<Pointer> pointers_;
+    bool releasedOnWidget_ = false;
 };
 
 } // namespace tess

@@ -31,6 +31,8 @@ public:
     std::vector<Node*> raycastAll(Vec2 screenPoint);
     /// For the mouse, or the first finger.
     bool isPointerOverUI();
+    /// Whether a press ended on a widget in this frame, even one that its click has since taken away.
+    bool wasReleasedOnWidget() const { return pointers_.wasReleasedOnWidget(); }
     /// Whether a press at a point would land on a node, on something inside it, or on the control it is a part of.
     bool reaches(Vec2 screenPoint, const Node& node);
 

@@ -4,7 +4,6 @@
 #include "economy/controllers/D_OrnamentGroupCtrl.h"
 #include "economy/money/BigUnit.h"
 #include "engine/animation/Animation.h"
-#include "engine/scene/Attributes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -31,6 +30,8 @@ namespace {
 
 constexpr std::string_view kOpenClip = "MainSceneOpenAnim";
 constexpr std::string_view kCloseClip = "MainSceneCloseAnim";
+/// What the earning per second fades in to, once a second.
+constexpr Color kSecondColor{0.783F, 0.783F, 0.783F, 0.804F};
 constexpr float kSecondEarningFade = 1;
 
 void resumeTutorial() {
@@ -67,10 +68,6 @@ void teachSpending(const BigInt& coins) {
 } // namespace
 
 TESS_COMPONENT(MainScenePanel);
-
-void MainScenePanel::describe(Attributes& attributes) {
-    attributes.add("secondColor", &MainScenePanel::secondColor);
-}
 
 void MainScenePanel::InitView(const ViewData& /*data*/) {
     anim = node().require<Animation>();
@@ -153,8 +150,8 @@ void MainScenePanel::updateDiamond() {
 
 void MainScenePanel::onScendUpdateEvent() {
     tweens::kill(*txt_SecondEarningUp);
-    txt_SecondEarningUp->setColor(secondColor.withAlpha(0));
-    tweens::colorTo(*txt_SecondEarningUp, secondColor, kSecondEarningFade).ease(Ease::OutCubic);
+    txt_SecondEarningUp->setColor(kSecondColor.withAlpha(0));
+    tweens::colorTo(*txt_SecondEarningUp, kSecondColor, kSecondEarningFade).ease(Ease::OutCubic);
 
     mS_FingerUI->updateFingerUI();
     if (hintFingers().CurFingerType() == Click_FingerType::Activity)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/math/Color.h"
 #include "framework/seams/ViewRecords.h"
 #include "framework/ui/ViewBase.h"
 
@@ -15,8 +14,6 @@ class Text;
 /// which keeps itself up to date for as long as it is shown.
 class MainScenePanel : public PanelBase, public IMainScenePanel {
 public:
-    static void describe(Attributes& attributes);
-
     void InitView(const ViewData& data) override;
     void OpenView(const ViewData& data) override;
     /// Hides it at once: what takes its place brings an entrance of its own.
@@ -45,9 +42,6 @@ private:
     void onScendUpdateEvent();
     void onSaveChangeClick();
     void autoClick();
-
-    /// What the earning per second fades in to, once a second.
-    Color secondColor{0.783F, 0.783F, 0.783F, 0.804F};
 
     Handle<Animation> anim;
     Handle<Node> tr_Bg;

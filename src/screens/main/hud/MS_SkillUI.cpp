@@ -49,7 +49,8 @@ BigInt worthOfSkill2() {
     return AllDataMgr::getInst().CurUserClickEarning() * taps;
 }
 
-void flySkill2(const BigInt& amount) {
+void flySkill2() {
+    const BigInt amount = worthOfSkill2();
     log::info("技能2：：：：：：：：：：{}", amount.get_str());
     UIViewMgr& views = UIViewMgr::getInst();
     const bool isManaging = views.IsAcitveView(ViewName::FunctionPanel);
@@ -58,8 +59,10 @@ void flySkill2(const BigInt& amount) {
 }
 
 void onSkillReleaseEvent(SkillType type) {
+    constexpr float kToastSeconds = 1;
     if (type == SkillType::Skill2)
-        AllRewardMgr::getInst().payAfterToast(worthOfSkill2, flySkill2);
+        AllRewardMgr::getInst().grantAfter(kToastSeconds, flySkill2,
+                                           [] { AllDataMgr::getInst().AddEarning(worthOfSkill2()); });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "economy/controllers/D_WaterDataCtrl.h"
 #include "economy/money/BigUnit.h"
 #include "engine/ui/CanvasSpace.h"
+#include "engine/ui/UISystem.h"
 #include "framework/resources/ObjectPoolMgr.h"
 #include "framework/sound/AudioMgr.h"
 #include "framework/ui/UIViewMgr.h"
@@ -15,7 +16,7 @@
 namespace tess::TapEarning {
 
 std::optional<Vec2> releasedOverTank() {
-    if (!InputFinger::GetTouchUp(0) || CommonUtils::IsClickUI())
+    if (!InputFinger::GetTouchUp(0) || uiSystem().wasReleasedOnWidget() || CommonUtils::IsClickUI())
         return std::nullopt;
     return InputFinger::GetTouchPos(0);
 }
