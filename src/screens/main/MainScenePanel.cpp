@@ -133,7 +133,8 @@ void MainScenePanel::onRegisterEvent() {
     listen(EventConst::onSelfDiamondUpdateEvent, &MainScenePanel::updateDiamond);
     listen(EventConst::onGameFixedSecondUpdateEvent, &MainScenePanel::onScendUpdateEvent);
     listen(EventConst::onMainScenePanelActiveClickEarningEvent, [this](bool earns) { isActiveClickEarning = earns; });
-    listen(EventConst::onMainScenePanelGuideShowUIEvent, [this](int code) { Reveal::onGuideShowUIEvent(*tr_Bg, code); });
+    listen(EventConst::onMainScenePanelGuideShowUIEvent,
+           [this](int code) { Reveal::onGuideShowUIEvent(*tr_Bg, code); });
     listen(EventConst::onMS_GuideActiveUIEvent, [this](bool shown) { tr_Bg->setActive(shown); });
 }
 

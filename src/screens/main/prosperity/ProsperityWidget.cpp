@@ -53,9 +53,8 @@ void ProsperityWidget::updateProsperity() {
 void ProsperityWidget::onProsperityBtnClick() {
     finger->closeFinger(Click_FingerType::Prosperity);
     leaveScreen();
-    UIViewMgr::getInst().openUIGaussianBlur([info = ProsperityPanelInfo{enterType}] {
-        UIViewMgr::getInst().OpenPanel(ViewName::ProsperityPanel, info);
-    });
+    UIViewMgr::getInst().openUIGaussianBlur(
+        [info = ProsperityPanelInfo{enterType}] { UIViewMgr::getInst().OpenPanel(ViewName::ProsperityPanel, info); });
     D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Prosperity_Click);
 }
 
