@@ -15,7 +15,7 @@ Vec3 Bezier(Vec3 p0, Vec3 p1, Vec3 p2, float t) {
 Vec3 GetMiddlePos(Vec3 startPos, Vec3 endPos, MiddlePosType type) {
     // The share of the way along each axis, for a line that rises to the right. One that falls has them swapped.
     const std::array<Vec2, 6> kShares{{{0, 0.5F}, {0, 1}, {0.5F, 1}, {0.5F, 0}, {1, 0}, {1, 0.5F}}};
-    const Vec2 share = kShares.at(static_cast<std::size_t>(type));
+    const Vec2& share = kShares.at(static_cast<std::size_t>(type));
     const Vec3 way = endPos - startPos;
     const bool rises = way.x * way.y >= 0;
     return {glm::mix(Vec2(startPos), Vec2(endPos), rises ? share : Vec2(share.y, share.x)), startPos.z};

@@ -101,6 +101,7 @@ void EditorPanel::OpenView(const ViewData& data) {
     PanelBase::OpenView(data);
     setLockAngle(true);
     enterTIme = GameDataUtils::getCurDayTotalSeconds();
+    btn_Back->node().setActive(true);
     showSelection();
 }
 
