@@ -70,7 +70,8 @@ void DragControllerBase::followFinger() {
         onPressed();
     } else if (drag && (InputFinger::GetTouchMove(0) || (drag->hasMoved && InputFinger::GetTouchStay(0)))) {
         moveToFinger(entity->node());
-    } else if (drag && (drag->hasMoved || drag->isByHandle ? !InputFinger::GetTouchStay(0) : InputFinger::GetTouchUp(0))) {
+    } else if (drag &&
+               (drag->hasMoved || drag->isByHandle ? !InputFinger::GetTouchStay(0) : InputFinger::GetTouchUp(0))) {
         // A drag that is under way also ends with a touch that is cancelled.
         if (std::exchange(drag, std::nullopt)->hasMoved)
             onDropped();

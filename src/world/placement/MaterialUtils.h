@@ -15,7 +15,7 @@ const std::shared_ptr<Material>& Mat_Green();
 const std::shared_ptr<Material>& Mat_Red();
 const std::shared_ptr<Material>& Mat_Black();
 const std::shared_ptr<Material>& Mat_Gray();
-/// For a cell of a footprint: green or red, and seen through the model that stands on it.
+/// For a cell of a footprint: green, or a red that shows through the model on it.
 const std::shared_ptr<Material>& footprint(bool isValid);
 
 /// Sets a material's blending, depth writing and queue, and the keyword that tells its shader.

@@ -83,7 +83,7 @@ void EditorPanel::InitView(const ViewData& /*data*/) {
     eD_OrnamentDragUI = child<tess::ED_OrnamentDragUI>("bg/OrnamentDragUI");
     eD_LandDragUI->Init(*this);
     eD_OrnamentDragUI->Init(*this);
-    child("bg/Tr_Mask").setActive(false);
+    onSetMask(false);
     child("Tips/Tip/Mouse").setActive(!platform().isPhone());
     child("Tips/Tip/Fingers").setActive(platform().isPhone());
 
@@ -102,13 +102,14 @@ void EditorPanel::OpenView(const ViewData& data) {
     setLockAngle(true);
     enterTIme = GameDataUtils::getCurDayTotalSeconds();
     btn_Back->node().setActive(true);
+    child("Tips").setActive(true);
     showSelection();
 }
 
 void EditorPanel::CloseView(const ViewData& data) {
     PanelBase::CloseView(data);
     curEditorPanelState = EditorPanelState::None;
-    child("bg/Tr_Mask").setActive(false);
+    onSetMask(false);
     FishTankMgr::getInst().setIsEditorMode(false);
     setLockAngle(false);
 
@@ -122,7 +123,7 @@ void EditorPanel::onRegisterEvent() {
     eD_LandDragUI->Register(lands());
     eD_OrnamentDragUI->Register(ornaments());
     listen(EventConst::onEditorPanelSetEditorIndexEvent, &EditorPanel::onSetEditorIndex);
-    listen(EventConst::onEditorPanelActiveMaskEvent, [this](bool isShown) { child("bg/Tr_Mask").setActive(isShown); });
+    listen(EventConst::onEditorPanelActiveMaskEvent, &EditorPanel::onSetMask);
 }
 
 void EditorPanel::onUnRegisterEvent() {
@@ -136,6 +137,13 @@ void EditorPanel::onSetEditorIndex(EditorPanelState state) {
     curEditorPanelState = state;
     log::info(">>>>>>>>>>>>{}", kStateNames.at(static_cast<std::size_t>(state)));
     showSelection();
+}
+
+void EditorPanel::onSetMask(bool isShown) const {
+    child("bg/Tr_Mask").setActive(isShown);
+    // The tips stay away until the next opening, for a show ends with the panel closing.
+    if (isShown)
+        child("Tips").setActive(false);
 }
 
 DragControllerBase* EditorPanel::controller() const {

@@ -44,6 +44,7 @@ private:
     void onUnRegisterEvent() override;
 
     void onSetEditorIndex(EditorPanelState state);
+    void onSetMask(bool isShown) const;
     /// Null while nothing is selected.
     DragControllerBase* controller() const;
     bool hasPreview() const;
