@@ -9,6 +9,7 @@ namespace tess {
 class FT_DetailUI : public UIBase {
 public:
     void Init();
+    void updateAll() const;
 
 private:
     enum class Figure { None, Click, Second, Fish };

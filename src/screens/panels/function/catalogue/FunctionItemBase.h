@@ -60,7 +60,7 @@ protected:
     virtual bool& showDianFlag() const = 0;
     virtual void normalCreate() = 0;
     virtual std::string conditionText(const std::string& name, int owned, int required) const;
-    virtual void showState(State state);
+    virtual void showState(State state) const;
 
     void onRegisterEvent() override;
     void updateLanguage() override;
@@ -68,11 +68,9 @@ protected:
     /// Shows the count, the price and the dot, and gives the state that they and the conditions make.
     State refreshPrice(const BigInt& price);
     void setState(State state);
-    void setGray(bool isInteractable) const;
+    void setGray(bool isColoured) const;
     /// Reports a press of the buy button under an analytics name.
     void reportClick(std::string_view name) const;
-
-    static constexpr float kBuyMaskTime = 0.7F;
 
     /// The coins sufficed at the last refresh.
     bool isInteractable = false;

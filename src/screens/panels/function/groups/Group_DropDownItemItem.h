@@ -26,6 +26,8 @@ struct Group_DropDownItemItemInfo {
 class Group_DropDownItemItem : public UIBase {
 public:
     static constexpr float kHeight = 150;
+    /// Where the rows lie while the list is closed.
+    static constexpr Vec2 kStartAnchoredPos{0, -kHeight / 2};
 
     void Init(const Group_DropDownItemItemInfo& info);
     virtual void Refresh() = 0;
@@ -37,7 +39,7 @@ public:
 
     /// Whether this slot is offered for an ad.
     bool IsAdsCreate() const { return isAdsCreate; }
-    void setIsAdsCreate(bool isOffered);
+    void setIsAdsCreate(bool value);
 
     /// Slides out from under the island's row, and back.
     void show(float seconds);
@@ -68,12 +70,16 @@ protected:
     /// Bought, Buyable or TooDear.
     State stateByCoins() const;
     State adState() const { return isPlayAds ? State::AdWatched : State::AdOffered; }
-    void showBuyButton(State state) const;
+    static bool isOffered(State state) { return state == State::AdOffered || state == State::AdWatched; }
+    void setState(State state);
+    virtual void showState() const;
+    void showInPlaceOfPrice(std::string_view text) const;
     void showDian(bool isShown) const;
 
     void onBuyBtnClick(float maskTime);
     void normalCreate() { create(false); }
     void adsCreate() { create(true); }
+    void onAdWatched();
     /// Ends this row's offer, unless the row is gone by then.
     Action adsBuyOverAction();
 
