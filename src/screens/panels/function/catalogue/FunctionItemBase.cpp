@@ -1,5 +1,6 @@
 #include "screens/panels/function/catalogue/FunctionItemBase.h"
 
+#include "config/RowOf.h"
 #include "economy/AllDataMgr.h"
 #include "economy/controllers/D_FishDataCtrl.h"
 #include "economy/controllers/D_LandDataCtrl.h"

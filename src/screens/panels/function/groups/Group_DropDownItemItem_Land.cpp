@@ -1,5 +1,6 @@
 #include "screens/panels/function/groups/Group_DropDownItemItem_Land.h"
 
+#include "config/RowOf.h"
 #include "economy/controllers/D_RedPointDataCtrl.h"
 #include "economy/save/records/UserLandInfo.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,6 @@
 #include "screens/panels/function/groups/Group_DropDownItemItem_Ornament.h"
 
+#include "config/RowOf.h"
 #include "economy/controllers/D_OrnamentGroupCtrl.h"
 #include "economy/money/BigUnit.h"
 #include "engine/ui/Button.h"

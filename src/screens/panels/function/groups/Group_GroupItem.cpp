@@ -35,7 +35,7 @@ void Group_GroupItem::Init(const Group_GroupItemInfo& info) {
     bindButton(kDropDownButton, &Group_GroupItem::toggleDropDown);
 
     upgradeUI = child<Group_UpgradeUI>(kUpgrades);
-    upgradeUI->Init(info.userOrnamentGroupInfo, child<Text>("IconBg/Txt_Lv"));
+    upgradeUI->Init(info.userOrnamentGroupInfo, child<Text>("IconBg/Txt_Lv"), [this] { Refresh(); });
 
     Node& dropDown = child("GroupItemDropDown");
     dropDown.setParent(node().parent(), false);
