@@ -7,13 +7,12 @@
 
 namespace tess {
 
-class FT_FingerUI;
+class FingerUI;
 class FT_ProsperityUI;
 class FT_ScrollViewsUI;
 class Function_FishUI;
 class Function_GroupUI;
 class Function_ShopUI;
-class Text;
 
 /// The management screen: a sheet beside the tank with a tab each for the islands, the fish and the decorations, under
 /// the player's counters. A tap on the tank earns as it does on the main screen. It opens with a FunctionPanelInfo, or
@@ -28,13 +27,13 @@ public:
     void CloseView(const ViewData& data) override;
 
     void openScroll(FunctionPanelOpenScrollType type) const;
-    void updateAll();
+    void updateAll() const;
     void onCloseBtnClick();
 
     Button& Btn_Clse() const;
     tess::FT_ProsperityUI& FT_ProsperityUI() const;
     tess::FT_ScrollViewsUI& FT_ScrollViewsUI() const;
-    tess::FT_FingerUI& FT_FingerUI() const;
+    FingerUI& FT_FingerUI() const;
     tess::Function_GroupUI& Function_GroupUI() const;
     tess::Function_ShopUI& Function_ShopUI() const;
     tess::Function_FishUI& Function_FishUI() const;
@@ -45,23 +44,14 @@ public:
 private:
     void onRegisterEvent() override;
 
-    void updateEarning();
-    void updateDiamond();
-    void updateSecondEarning();
+    void updateDiamond() const;
+    void updateSecondEarning() const;
     void RefreshLeftItemDian() const;
-    void onGameSecondUpdateEvent();
-    void onClickEarningClick(Vec2 screenPos);
+    void onGameSecondUpdateEvent() const;
 
     void onOrnamentJumpEvent(int ornamentId) const;
     void onLandJumpEvent(std::optional<int> landId) const;
     void onFishJumpEvent(std::optional<int> fishId) const;
-
-    /// False while a reward flight counts the coins up itself.
-    bool cacheEarningListening = false;
-
-    Handle<Text> txt_Earning;
-    Handle<Text> txt_Diamond;
-    Handle<Text> txt_ClickEarningUp;
 };
 
 } // namespace tess
