@@ -9,8 +9,6 @@
 namespace tess {
 namespace {
 
-constexpr int kFish = 300;
-
 /// The argument is the tab.
 void open(const benchmark::State& state) {
     MainScene::close(false);
@@ -23,7 +21,7 @@ void functionPanelFirstOpening(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         {
-            FullTankGame game(kFish);
+            FullTankGame game;
             state.ResumeTiming();
             open(state);
             game.runFrames(1);
@@ -37,7 +35,7 @@ BENCHMARK(functionPanelFirstOpening)->DenseRange(0, 2)->Iterations(3)->Unit(benc
 
 /// The budget is 2 ms.
 void functionPanelWhileTheCoinsChange(benchmark::State& state) {
-    FullTankGame game(kFish);
+    FullTankGame game;
     open(state);
     game.runSeconds(2);
     for ([[maybe_unused]] auto iteration : state) {

@@ -1,7 +1,6 @@
 #include "Allocations.h"
+#include "FullTankGame.h"
 #include "engine/render/RenderSystem.h"
-#include "play/Driver.h"
-#include "play/FullTank.h"
 #include "world/FishTankMgr.h"
 #include "world/camera/FT_CameraController.h"
 #include "world/fish/FT_SmallFishController.h"
@@ -11,19 +10,11 @@
 namespace tess {
 namespace {
 
-constexpr int kFish = 300;
 constexpr float kFullZoomOut = 17;
 
-DriverOptions withoutGuide() {
-    DriverOptions options;
-    options.game.noGuide = true;
-    return options;
-}
-
 /// The whole game with the full tank, its schools formed and its camera zoomed out.
-struct FullTank : Driver {
-    FullTank() : Driver(withoutGuide()) {
-        fillTank(*this, kFish);
+struct FullTank : FullTankGame {
+    FullTank() {
         FishTankMgr::getInst().CameraController().setDistance(kFullZoomOut);
         runSeconds(20);
     }

@@ -34,8 +34,8 @@ protected:
     }
     static std::string slotRow(int index, int slot, std::string_view path) {
         const OrnamentGroupInfo& row = *group(index).curOrnamentGroupInfo;
-        return inTabs(fmt::format("Scrolls/Group/Scroll/Viewport/Content/GroupItemDropDown[{}]/0_{}_{}/bg/{}", index, slot,
-                                  slot == 1 ? row.LandId : row.OrnamentIdLst.at(slot - 2), path));
+        return inTabs(fmt::format("Scrolls/Group/Scroll/Viewport/Content/GroupItemDropDown[{}]/0_{}_{}/bg/{}", index,
+                                  slot, slot == 1 ? row.LandId : row.OrnamentIdLst.at(slot - 2), path));
     }
     static std::string card(std::string_view list, int index, std::string_view path) {
         return inTabs(fmt::format("Scrolls/{}/Viewport/Content/Go_Item[{}]/IconBg/{}", list, index, path));

@@ -37,8 +37,8 @@ void FunctionPanel::InitView(const ViewData& /*data*/) {
     bindButton("bg/Btn_Close", &FunctionPanel::onCloseBtnClick);
     child<CoinCounter>("Up/Earning").Init(EventConst::onFunctionEarningUpdateActiveEvent);
     child<FT_DetailUI>("bg/Up_Detail").Init();
-    FT_FingerUI().Init({{Click_FingerType::Prosperity, FT_ProsperityUI().node()},
-                        {Click_FingerType::Screen, child("bg/LeftClick")}});
+    FT_FingerUI().Init(
+        {{Click_FingerType::Prosperity, FT_ProsperityUI().node()}, {Click_FingerType::Screen, child("bg/LeftClick")}});
     FT_ProsperityUI().Init(ProsperityEnterType::Function, FT_FingerUI());
     FT_ScrollViewsUI().Init();
     Function_GroupUI().Init();

@@ -25,8 +25,9 @@ constexpr std::array kPageEvents{DataPointMgr::Islands_Cilck, DataPointMgr::Seaw
                                  DataPointMgr::Stone_Cilck,   DataPointMgr::Seef_Cilck,    DataPointMgr::Special_Cilck};
 
 /// The drop-down's options after its first, which is only its caption.
-constexpr std::array kSorts{&Shop_Scroll::onDefault,     &Shop_Scroll::onProsperityUpgrade, &Shop_Scroll::onProsperityDown,
-                            &Shop_Scroll::onSizeUpgrade, &Shop_Scroll::onSizeDown,          &Shop_Scroll::onAvailable};
+constexpr std::array kSorts{&Shop_Scroll::onDefault,        &Shop_Scroll::onProsperityUpgrade,
+                            &Shop_Scroll::onProsperityDown, &Shop_Scroll::onSizeUpgrade,
+                            &Shop_Scroll::onSizeDown,       &Shop_Scroll::onAvailable};
 
 constexpr std::array kSortsByMeasure{&Shop_Scroll::onProsperityUpgrade, &Shop_Scroll::onProsperityDown,
                                      &Shop_Scroll::onNumberUpgrade,     &Shop_Scroll::onNumberDown,
@@ -46,8 +47,8 @@ int Function_ShopUI::pageOfOrnament(int ornamentId) {
 void Function_ShopUI::Init() {
     makeLists();
     for (Toggle* tab : child("Up").getAllInChildren<Toggle>()) {
-        tab->onValueChanged.connect(*this,
-                                    [this, page = toggle_ShopUpItemLst.size()](bool isOn) { onPageToggle(page, isOn); });
+        tab->onValueChanged.connect(
+            *this, [this, page = toggle_ShopUpItemLst.size()](bool isOn) { onPageToggle(page, isOn); });
         toggle_ShopUpItemLst.emplace_back(tab);
     }
     openScroll(kLandPage);

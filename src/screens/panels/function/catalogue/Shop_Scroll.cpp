@@ -37,8 +37,9 @@ void Shop_Scroll::onAvailable() {
 }
 
 void Shop_Scroll::sortBy(int (*keyOf)(const FunctionItemBase&)) {
-    std::ranges::stable_sort(itemLst, {},
-                             [keyOf](const Handle<FunctionItemBase>& card) { return std::pair(keyOf(*card), card->item().order); });
+    std::ranges::stable_sort(itemLst, {}, [keyOf](const Handle<FunctionItemBase>& card) {
+        return std::pair(keyOf(*card), card->item().order);
+    });
     reOrder();
 }
 

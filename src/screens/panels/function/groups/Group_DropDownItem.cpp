@@ -30,7 +30,8 @@ void Group_DropDownItem::addSlot(int itemId) {
     const int groupId = userOrnamentGroupInfo->id();
     const int slot = itemCount() + 1;
     Slot& row = instantiate(child("Go_DropItem"), &node()).add<Slot>();
-    row.Init({groupId, slot, itemId, D_OrnamentGroupCtrl::getInst().getCurOrnamentGroupOrnamentBuyPrice(groupId, slot)});
+    row.Init(
+        {groupId, slot, itemId, D_OrnamentGroupCtrl::getInst().getCurOrnamentGroupOrnamentBuyPrice(groupId, slot)});
     dropDownItemItemLst.emplace_back(row);
 }
 

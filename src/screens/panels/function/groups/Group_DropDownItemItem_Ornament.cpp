@@ -30,8 +30,8 @@ Group_DropDownItemItem::Item Group_DropDownItemItem_Ornament::InitItem() {
 }
 
 void Group_DropDownItemItem_Ornament::onRegisterEvent() {
-    const BigInt earning =
-        D_OrnamentGroupCtrl::getInst().getCurOrnamentGroupOrnamentEarning(itemInfo.ornamentGroupId, itemInfo.orderIndex);
+    const BigInt earning = D_OrnamentGroupCtrl::getInst().getCurOrnamentGroupOrnamentEarning(itemInfo.ornamentGroupId,
+                                                                                             itemInfo.orderIndex);
     child<Text>("bg/Des/Txt_Des").setText(BigUnit::getUnitMorePointString(earning));
     Group_DropDownItemItem::onRegisterEvent();
 }

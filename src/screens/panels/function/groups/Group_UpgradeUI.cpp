@@ -114,7 +114,8 @@ void Group_UpgradeUI::ShowUpdateFx(const Node& from) {
         animation.stop();
         animation.play();
     };
-    fxLst.emplace_back(child<LevelUpTrail>("CollectEnergyEffSkill_Red").launch(from, txt_Lv->node().child("Image"), bounce));
+    fxLst.emplace_back(
+        child<LevelUpTrail>("CollectEnergyEffSkill_Red").launch(from, txt_Lv->node().child("Image"), bounce));
 }
 
 void Group_UpgradeUI::ClearFxGo() {
