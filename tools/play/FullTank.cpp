@@ -107,9 +107,9 @@ void addCatalogueOrnaments() {
     std::erase_if(kinds, [](const auto& row) { return row->id > kLastCatalogueOrnament; });
     const FishTankMgr& tank = FishTankMgr::getInst();
     std::vector<Handle<LandEntity>> lands = tank.LandController().CurLandEntityLst();
-    const auto ofGroups = std::ranges::stable_partition(lands, [](Handle<LandEntity> land) {
-                              return land->CurUserLandInfo()->row().id <= kLastCatalogueLand;
-                          }).begin();
+    const auto ofGroups = std::stable_partition(lands.begin(), lands.end(), [](Handle<LandEntity> land) {
+        return land->CurUserLandInfo()->row().id <= kLastCatalogueLand;
+    });
 
     for (std::size_t turn = 0; turn < kMostTries && data().curUserOrnamentInfoLst.size() < kCatalogueOrnaments;
          ++turn) {
