@@ -125,10 +125,15 @@ TEST_F(Catalogue, TheCellsOfEveryLandLieJustBelowTheGroundThatIsDrawn) {
     constexpr float kBumps = 0.1F;
     for (const LandInfo& row : tables.landData.rows()) {
         Node& land = build(row);
-        EXPECT_EQ(land.child("Maps").childCount() == 0, row.id == kBoxLand) << row.id;
+        const Node* cells = land.find("Maps");
+        const bool hasCells = cells != nullptr && cells->childCount() > 0;
+        EXPECT_EQ(hasCells, row.id != kBoxLand) << row.id;
+        land.setActive(hasCells);
+        if (!hasCells)
+            continue;
         MeshRenderer& model = modelOf(land);
         model.node().require<MeshCollider>().setMesh(model.mesh());
-        for (const Node& cell : land.child("Maps").children()) {
+        for (const Node& cell : cells->children()) {
             // A little off the middle, where many triangles may meet in a point.
             const Vec3 above = cell.position() + Vec3(0.03F, MapEntity::kDepth + kBumps, 0.02F);
             EXPECT_TRUE(physics::raycast({above, -kUp}, 2 * kBumps, 1U << model.node().layer())) << row.id;
