@@ -14,7 +14,7 @@ void runFrameLoop(Game& game) {
     const std::function<void()> draw = [] { renderSystem().draw(); };
 
     while (!game.wantsToEnd()) {
-        const double seconds = pacer.waitForFrame();
+        const double seconds = pacer.waitForFrame(world().service<FrameRate>());
         if (game.isPaused())
             events.wait();
         else

@@ -2,6 +2,7 @@
 
 #include "app/GameOptions.h"
 #include "app/MainSceneInit.h"
+#include "devtools/TestHooks.h"
 #include "economy/AllDataMgr.h"
 #include "economy/rewards/AllRewardMgr.h"
 #include "economy/save/ArchiveMgr.h"
@@ -22,6 +23,8 @@ void plugLayers(GameHooks& hooks) {
     hooks.addSecondEarning = [] { AllDataMgr::getInst().AddSecondEarning(); };
     hooks.clickScreenFingerCount = [] { return AllDataMgr::getInst().curClickScreenFingerCount; };
     hooks.isLoginSucc = [] { return NetworkMgr::getInst().isLoginSucc; };
+    hooks.testUpdateCheck = [] { TestHooks::getInst().TestUpdateCheck(); };
+    TestHooks::getInst().Init();
     D_DataPointCtrl::getInst().sender = Tools::NormalGameRecord;
 }
 

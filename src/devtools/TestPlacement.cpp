@@ -26,7 +26,9 @@ constexpr double kDoubleTapSeconds = 0.5;
 
 Function_ShopUI* shownCatalogue() {
     const UIViewMgr& views = UIViewMgr::getInst();
-    return views.IsAcitveView(ViewName::FunctionPanel) ? views.getViewGo(ViewName::FunctionPanel)->getInChildren<Function_ShopUI>() : nullptr;
+    return views.IsAcitveView(ViewName::FunctionPanel)
+               ? views.getViewGo(ViewName::FunctionPanel)->getInChildren<Function_ShopUI>()
+               : nullptr;
 }
 
 Node& controlsOf(const Function_ShopUI& catalogue) {

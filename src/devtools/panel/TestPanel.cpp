@@ -28,7 +28,8 @@ TESS_COMPONENT(TestPanel);
 
 void TestPanel::InitView(const ViewData& /*data*/) {
     bindButton("bg/Btn_Close", [this] { onCloseView(); });
-    bindButton(otherButton("btn_AddEarning"), [] { AllDataMgr::getInst().AddEarning(BigUnit::getBigInteger(800, 70)); });
+    bindButton(otherButton("btn_AddEarning"),
+               [] { AllDataMgr::getInst().AddEarning(BigUnit::getBigInteger(800, 70)); });
     bindButton(otherButton("btn_Clear"), clearAllData);
     bindButton(otherButton("btn_ClearLand"), &TestPanel::clearLand);
     for (int land = 1; land <= std::ssize(kTestLandDistances); ++land)

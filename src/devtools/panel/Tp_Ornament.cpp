@@ -69,14 +69,16 @@ void Tp_Ornament::openPopout(int id) {
             continue;
         const Node& row = shownCopyOf(popout.child("bg/Scroll View/Viewport/Content/Item"));
         row.child<Text>("Text").setText(ornament->row().name);
-        row.child<Text>("Text (1)").setText("当前收益：" + BigUnit::getUnitMorePointString(owned.getCurOrnamentEarning(ornament->uniqueID)));
+        row.child<Text>("Text (1)")
+            .setText("当前收益：" + BigUnit::getUnitMorePointString(owned.getCurOrnamentEarning(ornament->uniqueID)));
     }
 }
 
 void Tp_Ornament::addList(OrnamentType type, std::string_view title) {
     auto& list = instantiate(child("Scrolls/Scroll View"), &child("Scrolls")).require<Tp_List>();
     for (const auto& row : GameUtils::getTypeOfOrnamentInfoLst(AllDataMgr::getInst().curSaleOrnamentInfoLst, type))
-        list.add({[row] { return textsOf(*row); }, [row] { onBuyOrnamentClick(row->id); }, [this, row] { openPopout(row->id); }});
+        list.add({[row] { return textsOf(*row); }, [row] { onBuyOrnamentClick(row->id); },
+                  [this, row] { openPopout(row->id); }});
 
     auto& tab = shownCopyOf(child("Scrolls/titles/title")).require<Toggle>();
     tab.node().child<Text>("Text").setText(std::string(title));

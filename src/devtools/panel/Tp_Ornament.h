@@ -12,7 +12,8 @@ class Tp_Ornament : public UIBase {
 public:
     void start() override;
 
-    /// Lists what each owned ornament earns that shares its steps with this one. Nothing opens unless this one is owned.
+    /// Lists what each owned ornament earns that shares its steps with this one. Nothing opens unless this one is
+    /// owned.
     void openPopout(int id);
 
 private:

@@ -25,7 +25,10 @@ Tp_List::Texts textsOf(const FishInfo& fish) {
 
 Tp_List::Texts textsOf(const LandInfo& land) {
     const D_LandDataCtrl& owned = D_LandDataCtrl::getInst();
-    const char* size = land.sizeType == 1 ? "（小）" : land.sizeType == 2 ? "（中）" : land.sizeType == 3 ? "（大）" : "";
+    const char* size = land.sizeType == 1   ? "（小）"
+                       : land.sizeType == 2 ? "（中）"
+                       : land.sizeType == 3 ? "（大）"
+                                            : "";
     return {land.name + size, BigUnit::getUnitMorePointString(owned.CurLandSalePrice(land.id)), " 无",
             std::to_string(owned.CurLandInfoCount(land.id))};
 }

@@ -54,9 +54,11 @@ struct testDrawToPos : Component {
         if (!hit)
             return;
         const Vec3 point = hit->point - Sketching::mouseRay().direction * 0.001F;
-        const auto snapped = [](float value, float outwards) { return std::trunc(value) + std::copysign(outwards, value); };
-        drawOutline(node(), {snapped(point.x, 1), snapped(point.y, 0.5F), snapped(point.z, GameUtils::kInnerPerOuter)}, 1,
-                    GameUtils::kInnerPerOuter);
+        const auto snapped = [](float value, float outwards) {
+            return std::trunc(value) + std::copysign(outwards, value);
+        };
+        drawOutline(node(), {snapped(point.x, 1), snapped(point.y, 0.5F), snapped(point.z, GameUtils::kInnerPerOuter)},
+                    1, GameUtils::kInnerPerOuter);
     }
 };
 
@@ -67,7 +69,9 @@ struct testIdlePos : Component {
         if (!hit)
             return;
         log::info("({:.1f}, {:.1f}, {:.1f})", hit->point.x, hit->point.y, hit->point.z);
-        const auto corner = [&hit](int bits) { return hit->point + Vec3(glm::bvec3(bits & 1, bits & 2, bits & 4)) - 0.5F; };
+        const auto corner = [&hit](int bits) {
+            return hit->point + Vec3(glm::bvec3(bits & 1, bits & 2, bits & 4)) - 0.5F;
+        };
         LineRenderer& cube = Sketching::lineOf(node(), "Cube");
         cube.joining = LineRenderer::Joining::Pairs;
         cube.points.clear();
@@ -109,7 +113,8 @@ struct CreateGrids : Component {
         const int linesEachWay = CellSize > 0 ? static_cast<int>(MeshSize / CellSize) / 2 : 0;
         for (int i = 1 - linesEachWay; i < linesEachWay; ++i) {
             const float offset = static_cast<float>(i) * CellSize, half = MeshSize / 2;
-            for (const Vec3 end : {Vec3(offset, 0, -half), Vec3(offset, 0, half), Vec3(-half, 0, offset), Vec3(half, 0, offset)})
+            for (const Vec3& end :
+                 {Vec3(offset, 0, -half), Vec3(offset, 0, half), Vec3(-half, 0, offset), Vec3(half, 0, offset)})
                 grid.points.push_back(MeshCenter + end);
         }
     }

@@ -24,7 +24,8 @@ struct test_CreateItemMgr : Component {
 
     void start() override {
         const Node& hexagon = GameUtils::getStandardHexagon(Material::load(material));
-        for (const Vec3 centre : Sketching::hexagonalPatch(node().position(), GameUtils::RoundMax, GameUtils::Radius)) {
+        for (const Vec3& centre :
+             Sketching::hexagonalPatch(node().position(), GameUtils::RoundMax, GameUtils::Radius)) {
             Node& cell = instantiate(hexagon, world().find("testt"));
             cell.setPosition(centre);
             cell.setEulerAngles({0, 30, 0});
@@ -48,7 +49,7 @@ struct testt : Component {
     }
 
     void start() override {
-        for (const Vec3 centre : Sketching::hexagonalPatch(node().position(), RoundMax, Radius))
+        for (const Vec3& centre : Sketching::hexagonalPatch(node().position(), RoundMax, Radius))
             instantiate(*Zero_OBJ).setPosition(centre);
     }
 };

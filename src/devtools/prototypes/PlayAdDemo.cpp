@@ -29,7 +29,8 @@ struct PlayAdDemo : UIBase {
         if (ResourcesMgr::getInst().Init())
             LanguageMgr::getInst().Init();
 
-        bindSilentButton("rewardRankingBtn", [] { AdManager::Instance().showAd(AdPlayType::Reward, [](AdResultType) {}, {}); });
+        bindSilentButton("rewardRankingBtn",
+                         [] { AdManager::Instance().showAd(AdPlayType::Reward, [](AdResultType) {}, {}); });
         bindSilentButton("loadUionBtn", [] { AdManager::Instance().loadUnion(); });
         for (const RankingButton& button : kRankingButtons)
             bindSilentButton(button.name, [&button] {
@@ -37,7 +38,8 @@ struct PlayAdDemo : UIBase {
                 if (!button.logLine.empty())
                     log::info("{}", button.logLine);
             });
-        for (const char* line : {"PlayAdDemo init AddButtonAction_VantorAds", "rewardBtn_admob OnClick", "AddButtonAction_Union", "AddButtonAction_GDT"})
+        for (const char* line : {"PlayAdDemo init AddButtonAction_VantorAds", "rewardBtn_admob OnClick",
+                                 "AddButtonAction_Union", "AddButtonAction_GDT"})
             log::info("{}", line);
     }
 };

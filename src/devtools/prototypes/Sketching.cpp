@@ -20,13 +20,25 @@ GameUtils::Outline moved(GameUtils::Outline outline, Vec3 offset) {
 
 GameUtils::Outline GameUtils::getCornersVertical(Vec3 offset, float outer, float inner) {
     const float half = outer / 2;
-    return moved({{{0, 0, outer}, {inner, 0, half}, {inner, 0, -half}, {0, 0, -outer}, {-inner, 0, -half}, {-inner, 0, half}, {0, 0, outer}}},
+    return moved({{{0, 0, outer},
+                   {inner, 0, half},
+                   {inner, 0, -half},
+                   {0, 0, -outer},
+                   {-inner, 0, -half},
+                   {-inner, 0, half},
+                   {0, 0, outer}}},
                  offset);
 }
 
 GameUtils::Outline GameUtils::getCornersHorizon(Vec3 offset) {
     const float outer = outerRadius, inner = innerRadius, half = outer / 2;
-    return moved({{{-half, 0, inner}, {half, 0, inner}, {outer, 0, 0}, {half, 0, -inner}, {-half, 0, -inner}, {-outer, 0, 0}, {-half, 0, inner}}},
+    return moved({{{-half, 0, inner},
+                   {half, 0, inner},
+                   {outer, 0, 0},
+                   {half, 0, -inner},
+                   {-half, 0, -inner},
+                   {-outer, 0, 0},
+                   {-half, 0, inner}}},
                  offset);
 }
 
@@ -34,7 +46,7 @@ Node& GameUtils::getStandardHexagon(std::shared_ptr<Material> material, float ou
     const Outline corners = getCornersVertical({}, outer, outer * kInnerPerOuter);
     MeshData shape;
     for (int side = 0; side < kSides; ++side) {
-        for (const Vec3 point : {Vec3(), corners[side], corners[side + 1]}) {
+        for (const Vec3& point : {Vec3(), corners[side], corners[side + 1]}) {
             shape.indices.push_back(static_cast<std::uint32_t>(shape.vertices.size()));
             shape.vertices.push_back({.position = point});
         }
@@ -74,12 +86,15 @@ std::optional<RaycastHit> Sketching::markMouseHit(Node& owner) {
 }
 
 std::vector<Vec3> Sketching::hexagonalPatch(Vec3 centre, int rings, float spacing) {
-    const auto towards = [spacing](int corner) { return angleAxis(60.0F * static_cast<float>(corner), kUp) * kForward * spacing; };
+    const auto towards = [spacing](int corner) {
+        return angleAxis(60.0F * static_cast<float>(corner), kUp) * kForward * spacing;
+    };
     std::vector<Vec3> cells{centre};
     for (int ring = 1; ring <= rings; ++ring)
         for (int side = 0; side < kSides; ++side)
             for (int step = 0; step < ring; ++step)
-                cells.push_back(centre + towards(side) * static_cast<float>(ring - step) + towards(side + 1) * static_cast<float>(step));
+                cells.push_back(centre + towards(side) * static_cast<float>(ring - step) +
+                                towards(side + 1) * static_cast<float>(step));
     return cells;
 }
 

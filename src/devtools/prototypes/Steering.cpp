@@ -17,7 +17,8 @@ struct testDrag : Component {
         if (!input().mouseHeld(MouseButton::Left))
             return;
         const Camera& camera = Sketching::mainCamera();
-        const Vec3 point = camera.screenToWorldPoint({input().mousePosition(), camera.worldToScreenPoint(node().position()).z});
+        const Vec3 point =
+            camera.screenToWorldPoint({input().mousePosition(), camera.worldToScreenPoint(node().position()).z});
         node().setPosition({point.x, node().position().y, point.z});
         node().lookAt(point);
     }
@@ -28,7 +29,9 @@ struct testRotate : Component {
     float speed = 10;
     Vec2 angles;
 
-    static float axis(Key more, Key less) { return (input().keyHeld(more) ? 1.0F : 0.0F) - (input().keyHeld(less) ? 1.0F : 0.0F); }
+    static float axis(Key more, Key less) {
+        return (input().keyHeld(more) ? 1.0F : 0.0F) - (input().keyHeld(less) ? 1.0F : 0.0F);
+    }
 
     void start() override {
         const Vec3 up = node().up();
@@ -93,7 +96,8 @@ struct TestCameraCtrl : Component {
             pan(moved);
         zoom(input().wheel());
         if (input().mouseDown(MouseButton::Right)) {
-            const std::optional<RaycastHit> hit = physics::raycast(Sketching::mouseRay(), physics::kUnlimited, kPlaneMask);
+            const std::optional<RaycastHit> hit =
+                physics::raycast(Sketching::mouseRay(), physics::kUnlimited, kPlaneMask);
             pivot = hit ? std::optional(hit->point) : std::nullopt;
             pressedAt = pointer;
         }
@@ -104,7 +108,8 @@ struct TestCameraCtrl : Component {
     void pan(Vec2 pixels) const {
         const Vec3 from = node().position();
         const Vec3 to = from - (node().right() * pixels.x + node().forward() * pixels.y) * kPanPerPixel;
-        node().setPosition({glm::clamp(to.x, horizonMin_X, horizonMax_X), from.y, glm::clamp(to.z, horizonMin_Z, horizonMax_Z)});
+        node().setPosition(
+            {glm::clamp(to.x, horizonMin_X, horizonMax_X), from.y, glm::clamp(to.z, horizonMin_Z, horizonMax_Z)});
     }
 
     void zoom(float wheel) const {

@@ -132,6 +132,10 @@ void Function_ShopUI::closeDian() const {
         list->closeDian();
 }
 
+std::optional<int> Function_ShopUI::selectedOrnamentId() const {
+    return curSelectItem ? std::optional(curSelectItem->CurInfo()->id) : std::nullopt;
+}
+
 void Function_ShopUI::setSelectItem(const Node* sender) {
     if (curSelectItem)
         curSelectItem->hideSelect();

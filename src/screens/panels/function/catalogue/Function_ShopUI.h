@@ -34,6 +34,10 @@ public:
     tess::Shop_LandScroll& Shop_LandScroll() const;
     int OraderValueIndex() const { return oraderValueIndex; }
 
+    /// The ornament of the row that bears the selection marker, for the developer's placement.
+    std::optional<int> selectedOrnamentId() const;
+    void clearSelection() { setSelectItem(nullptr); }
+
 private:
     using Sort = void (Shop_Scroll::*)();
 

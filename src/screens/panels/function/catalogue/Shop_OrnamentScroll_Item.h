@@ -17,6 +17,7 @@ public:
     void setCanRefresh(bool value);
     int ownedCount() const override;
 
+    const Shared<OrnamentInfo>& CurInfo() const { return curInfo; }
     void showSelect() const { child("SelectTr").setActive(true); }
     void hideSelect() const { child("SelectTr").setActive(false); }
 
