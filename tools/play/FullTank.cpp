@@ -100,8 +100,12 @@ void addHugeFish() {
             addFish(row->id);
 }
 
-/// Deals the catalogue's kinds out over the lands in turn. The lands of groups take only what the others have no room
-/// for.
+bool isLarge(const Shared<OrnamentInfo>& row) {
+    return row->OrnamentSizeType() > OrnamentSizeType::Middle;
+}
+
+/// Deals out one of each kind, and then more of the smaller ones, over the catalogue's lands in turn. The lands of
+/// groups take only what those have no room for.
 void addCatalogueOrnaments() {
     auto kinds = tables().getOrnamentInfoLst();
     std::erase_if(kinds, [](const auto& row) { return row->id > kLastCatalogueOrnament; });
@@ -113,6 +117,8 @@ void addCatalogueOrnaments() {
 
     for (std::size_t turn = 0; turn < kMostTries && data().curUserOrnamentInfoLst.size() < kCatalogueOrnaments;
          ++turn) {
+        if (turn == kinds.size())
+            std::erase_if(kinds, isLarge);
         const auto ornament =
             std::make_shared<UserOrnamentInfo>(kinds[turn % kinds.size()]->getCopyInfo(), OrnamentUserType::Sale);
         std::rotate(lands.begin(), lands.begin() + 1, ofGroups);

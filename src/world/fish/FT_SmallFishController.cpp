@@ -18,11 +18,11 @@ constexpr float kBirthSpread = 4;
 /// The share of the water's height that loaded fish start in.
 constexpr float kBirthBand = 0.6F;
 /// The haunt's radius as a share of the camera's distance, and at the least for each root of a fish.
-constexpr float kHauntPerDistance = 0.55F;
+constexpr float kHauntPerDistance = 0.7F;
 constexpr float kHauntPerRootOfFish = 0.6F;
 constexpr float kLeastHauntRadius = 5.5F;
-/// How far beyond the camera's target the haunt begins, which keeps the fish off the lens.
-constexpr float kHauntGap = 2;
+/// The haunt lies around the camera's target, but begins no nearer than this, which keeps the fish off the lens.
+constexpr float kHauntGap = 8;
 
 } // namespace
 
@@ -143,7 +143,7 @@ FishRange FT_SmallFishController::range() const {
     const PreCameraPos view = camera.getPreCameraPos();
     const float radius = std::max({kLeastHauntRadius, view.distance * kHauntPerDistance,
                                    std::sqrt(static_cast<float>(count)) * kHauntPerRootOfFish});
-    const Vec3 seen = view.curTargetPos + camera.node().forward() * (radius + kHauntGap);
+    const Vec3 seen = view.curTargetPos + camera.node().forward() * std::max(kHauntGap + radius - view.distance, 0.0F);
 
     // A camera that looks past the walls draws the fish to that side of the tank, but does not press them to the glass.
     const Bounds water = smallFishMapWall->water();
