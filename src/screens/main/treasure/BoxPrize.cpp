@@ -1,0 +1,103 @@
+#include "screens/main/treasure/BoxPrize.h"
+
+#include "economy/AllDataMgr.h"
+#include "economy/Announce.h"
+#include "economy/rewards/AllRewardMgr.h"
+#include "framework/language/LanguageMgr.h"
+#include "framework/resources/ResourcesMgr.h"
+#include "framework/seams/ViewRecords.h"
+#include "framework/ui/UIViewMgr.h"
+#include "world/FishTankMgr.h"
+#include "world/placement/FT_LandController.h"
+#include "world/placement/FT_OrnamentController.h"
+#include "world/placement/LandEntity.h"
+
+namespace tess::BoxPrize {
+namespace {
+
+constexpr int kOrnament = 1;
+constexpr int kLand = 2;
+
+constexpr int kDiamondsText = 4519;
+constexpr int kLandText = 93208;
+constexpr int kOrnamentText = 93209;
+
+Shared<LandInfo> landOf(const BoxRewardInfo& rarity) {
+    return rarity.typeIndex == kLand ? ResourcesMgr::getInst().getLandInfo(rarity.id) : nullptr;
+}
+
+Shared<OrnamentInfo> ornamentOf(const BoxRewardInfo& rarity) {
+    return rarity.typeIndex == kOrnament ? ResourcesMgr::getInst().getOrnamentInfo(rarity.id) : nullptr;
+}
+
+void showEditor() {
+    UIViewMgr::getInst().CloseView(ViewName::MainScenePanel, MainSceneCloseInfo{.isPlayAnim = false});
+    UIViewMgr::getInst().OpenPanel(ViewName::EditorPanel);
+}
+
+} // namespace
+
+Look lookOf(const RewardInfo& items) {
+    Look look;
+    for (const auto& [id, count] : items.curKnapsackIdsDic) {
+        const UserKnapsackInfo item(ResourcesMgr::getInst().getKnapsackInfo(id), count);
+        if (const KnapsackInfo* row = item.curKnapsackInfo.get()) {
+            const bool isDiamonds = item.KnapsackType() == KnapsackType::Diamond;
+            look = {isDiamonds ? localised(kDiamondsText, count) : localised(row->languageNameId), "Icon/Knapsack/" + row->imgPath};
+        }
+    }
+    return look;
+}
+
+Look lookOf(const BoxRewardInfo& rarity) {
+    if (const auto land = landOf(rarity))
+        return {localised(kLandText, localised(land->languageNameId)), "Icon/Land/" + land->iconPath};
+    if (const auto ornament = ornamentOf(rarity))
+        return {localised(kOrnamentText, localised(ornament->languageNameId)), "Icon/Ornament/" + ornament->modePath};
+    return {};
+}
+
+void grant(const RewardInfo& items) {
+    bool heldCoins = false;
+    for (const auto& [id, count] : items.curKnapsackIdsDic) {
+        const UserKnapsackInfo item(ResourcesMgr::getInst().getKnapsackInfo(id), count);
+        if (item.curKnapsackInfo && item.KnapsackType() == KnapsackType::Immediately) {
+            AllRewardMgr::getInst().showCheckTips(item, items.rewardPanelType);
+            heldCoins = true;
+        }
+    }
+    if (!heldCoins) {
+        AllRewardMgr::getInst().GetRewardPopoutEvent(items, ShowUseKanpsackType::Tips);
+        announce(EventConst::onSelfDiamondUpdateEvent);
+    }
+}
+
+void letPlayerPlace(const BoxRewardInfo& rarity) {
+    FishTankMgr& tank = FishTankMgr::getInst();
+    if (rarity.typeIndex == kLand) {
+        showEditor();
+        tank.LandController().CreateLandEntity(rarity.id, LandUserType::TreasureSale);
+        tank.setIsEditorMode(true);
+    } else if (rarity.typeIndex == kOrnament && tank.OrnamentController().CreateOrnamentEntity(rarity.id, OrnamentUserType::TreasureSale)) {
+        showEditor();
+    }
+}
+
+void placeUnasked(const BoxRewardInfo& rarity) {
+    const FishTankMgr& tank = FishTankMgr::getInst();
+    if (const auto row = landOf(rarity)) {
+        const auto land = std::make_shared<UserLandInfo>(row, LandUserType::TreasureSale);
+        FT_LandController::recordDefaultPlace(*land);
+        AllDataMgr::getInst().onTreasureRewardLand(land);
+        tank.LandController().initCreateLandEntity(land);
+    }
+    if (const auto row = ornamentOf(rarity)) {
+        const auto ornament = std::make_shared<UserOrnamentInfo>(row, OrnamentUserType::TreasureSale);
+        AllDataMgr::getInst().onTreasureRewardOranment(ornament);
+        for (const Handle<LandEntity>& land : tank.LandController().CurLandEntityLst())
+            if (land && tank.OrnamentController().placeOnFreeCells(ornament, *land))
+                break;
+    }
+}
+
+} // namespace tess::BoxPrize

@@ -1,0 +1,106 @@
+#include "screens/main/treasure/MS_TreasureBoxRewardPopout.h"
+
+#include "economy/rewards/AllRewardMgr.h"
+#include "economy/save/records/UserTreasureBoxInfo.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/seams/D_DataPointCtrl.h"
+#include "framework/sound/AudioMgr.h"
+#include "screens/main/treasure/BoxPrize.h"
+#include "services/ads/AdManager.h"
+#include "world/FishTankMgr.h"
+#include "world/camera/FT_CameraController.h"
+#include "world/placement/LandEntity.h"
+#include "world/treasure/FT_TreasureBoxController.h"
+
+namespace tess {
+namespace {
+
+constexpr float kCameraDistance = 12;
+constexpr float kSecondsToLiftLid = 1.5F;
+constexpr float kSecondsToLinger = 0.5F;
+
+void show(const BoxPrize::Look& prize, Text& name, Image& icon) {
+    name.setText(prize.name);
+    if (!prize.iconPath.empty())
+        icon.setSprite(prize.iconPath);
+}
+
+} // namespace
+
+TESS_COMPONENT(MS_TreasureBoxRewardPopout);
+
+void MS_TreasureBoxRewardPopout::InitView(const ViewData& data) {
+    userTreasureBoxInfo = data.get<Shared<UserTreasureBoxInfo>>();
+    rewardIndex = userTreasureBoxInfo->getRandomRewardIndex();
+    bindButton("bg/Btn_Normal", [this] { onGetRewardEvent(false); });
+    bindButton("bg/Btn_Ads", &MS_TreasureBoxRewardPopout::onAdsClick);
+    bindButton("bg/Btn_Close", [this] {
+        onCloseView();
+        D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Luckychest_Close);
+    });
+    AllRewardMgr::getInst().onSettle.connect(*this, [this] { grant(BoxPrize::placeUnasked); });
+    CheckInit();
+}
+
+void MS_TreasureBoxRewardPopout::OpenView(const ViewData& data) {
+    PopoutBase::OpenView(data);
+    UserTreasureBoxInfo& box = *userTreasureBoxInfo;
+    const bool holdsRarity = box.state == TreasureBoxState::State_3;
+    child("bg/Btn_Normal").setActive(!holdsRarity);
+    show(holdsRarity ? BoxPrize::lookOf(box.getReward2Info()) : BoxPrize::lookOf(box.getRandomRewardInfo_Ads(rewardIndex).value_or(RewardInfo{})),
+         child<Text>("bg/Txt_Des"), child<Image>("bg/Txt_Des/Prize/Img_Icon"));
+    playAtion(child("bg"));
+}
+
+void MS_TreasureBoxRewardPopout::onAdsClick() {
+    D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Ads_Click);
+    D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Luckychest_Ads_Cilck);
+    AdManager::Instance().showRewardedAd(*this, AdPlacement::Luckychest, [this] {
+        onGetRewardEvent(true);
+        D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Luckychest_Ads_Impression);
+    });
+}
+
+void MS_TreasureBoxRewardPopout::onGetRewardEvent(bool isAds) {
+    if (!child("bg").activeInHierarchy())
+        return;
+    owedForAd = isAds;
+    startRoutine(openBoxAnim());
+}
+
+Routine MS_TreasureBoxRewardPopout::openBoxAnim() {
+    AudioMgr::getInst().PlayEffect(Sound::kOpenBox);
+    FT_TreasureBoxController& controller = FishTankMgr::getInst().TreasureBoxController();
+    controller.openBoxAnim();
+    if (const LandEntity* land = controller.LandEntity())
+        FishTankMgr::getInst().CameraController().setCameraFollow(land->node().position(), kCameraDistance);
+    child("bg").setActive(false);
+    node().require<Image>().setEnabled(false);
+
+    co_await seconds(kSecondsToLiftLid);
+    grant(BoxPrize::letPlayerPlace);
+    co_await seconds(kSecondsToLinger);
+    onReleaseView();
+}
+
+void MS_TreasureBoxRewardPopout::grant(void (*place)(const BoxRewardInfo&)) {
+    const std::optional<bool> isAds = std::exchange(owedForAd, std::nullopt);
+    if (!isAds)
+        return;
+
+    UserTreasureBoxInfo& box = *userTreasureBoxInfo;
+    FT_TreasureBoxController& controller = FishTankMgr::getInst().TreasureBoxController();
+    if (box.state == TreasureBoxState::State_2) {
+        if (const auto items = *isAds ? box.getRandomRewardInfo_Ads(rewardIndex) : box.getRandomRewardInfo_Normal(rewardIndex))
+            BoxPrize::grant(*items);
+        controller.ResetTreasureState();
+    } else if (box.state == TreasureBoxState::State_3) {
+        place(box.getReward2Info());
+        ++box.curReward2Index;
+        controller.ResetTreasureState();
+    }
+    D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Luckychest_reward_State, EnumName(box.state));
+}
+
+} // namespace tess
