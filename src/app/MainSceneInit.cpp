@@ -32,7 +32,7 @@ void greetPlayer() {
     if (tutorial().IsCompleteGuide(kLastMainGuideStep)) {
         if (boxIsUnderWay)
             queueGift(GiftType::Novice, ViewName::MS_GiftNovicePopout);
-        else if (findTemplate("Prefabs/UI/MainScene/MS_TreasureBoxPopout"))
+        else
             FishTankMgr::getInst().TreasureBoxController().openTreasureBoxPopout();
     }
     if (data.curUserWaterInfo->waterLv >= kAdvancedGiftWaterLevel)

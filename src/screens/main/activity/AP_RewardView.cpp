@@ -6,7 +6,7 @@
 #include "economy/money/Numbers.h"
 #include "engine/ui/Text.h"
 #include "framework/resources/ResourcesMgr.h"
-#include "framework/seams/ViewRecords.h"
+#include "screens/main/MainScene.h"
 #include "framework/ui/UIViewMgr.h"
 
 namespace tess {
@@ -43,7 +43,7 @@ void AP_RewardView::Refresh() {
 
 void AP_RewardView::onTakeClick() {
     UIViewMgr::getInst().ReleaseView(ViewName::ActivityPanel);
-    UIViewMgr::getInst().OpenPanel(ViewName::MainScenePanel, MainSceneOpenInfo{.isPlayAnim = true});
+    MainScene::open(true);
 }
 
 } // namespace tess

@@ -2,8 +2,7 @@
 
 #include "economy/controllers/D_TaskDataCtrl.h"
 #include "engine/animation/Animation.h"
-#include "framework/seams/ViewRecords.h"
-#include "framework/ui/UIViewMgr.h"
+#include "screens/main/MainScene.h"
 #include "screens/main/activity/AP_RewardView.h"
 #include "world/FishTankMgr.h"
 #include "world/camera/FT_CameraController.h"
@@ -35,7 +34,7 @@ void ActivityPanel::OpenView(const ViewData& data) {
     camera.setLimitedAngleX(kShowAngle);
     callAfter(kShowSeconds, [this] { endShow(); });
 
-    UIViewMgr::getInst().CloseView(ViewName::MainScenePanel, MainSceneCloseInfo{.isPlayAnim = true});
+    MainScene::close(true);
     D_TaskDataCtrl::getInst().AddTaskProgress(1, TaskType::FeedingFish);
 }
 

@@ -12,9 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "framework/seams/D_DataPointCtrl.h"
-#include "framework/seams/ViewRecords.h"
+#include "screens/main/MainScene.h"
 #include "framework/sound/AudioMgr.h"
-#include "framework/ui/UIViewMgr.h"
 #include "framework/utils/GameDataUtils.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -171,7 +170,7 @@ void CameraPanel::onResetClick() {
 
 void CameraPanel::onCloseClick() {
     onCloseView();
-    UIViewMgr::getInst().OpenPanel(ViewName::MainScenePanel, MainSceneOpenInfo{.isPlayAnim = false});
+    MainScene::open(false);
     announce(EventConst::onMainScenePanelActiveClickEarningEvent, true);
     FishTankMgr::getInst().TouchController().onResetTargetFollow();
     FishTankMgr::getInst().CameraController().reSetCameraPos();

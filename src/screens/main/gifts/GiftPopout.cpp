@@ -6,8 +6,7 @@
 #include "framework/GameMgr.h"
 #include "framework/resources/ResourcesMgr.h"
 #include "framework/seams/D_DataPointCtrl.h"
-#include "framework/seams/ViewRecords.h"
-#include "framework/ui/UIViewMgr.h"
+#include "screens/main/MainScene.h"
 #include "framework/utils/GameDataUtils.h"
 #include "world/FishTankMgr.h"
 #include "world/fish/FT_SmallFishController.h"
@@ -29,7 +28,7 @@ void grantFish(int fishId) {
     const auto fish = std::make_shared<UserFishInfo>(row, UserFishType::Normal);
     AllDataMgr::getInst().onBuyBigFish(fish);
     GameMgr::getInst().rewardClickCallBack = [fish] {
-        UIViewMgr::getInst().CloseView(ViewName::MainScenePanel, MainSceneCloseInfo{.isPlayAnim = false});
+        MainScene::close(false);
         FishTankMgr::getInst().SmallFishController().CreateNewFish(fish);
     };
 }

@@ -8,8 +8,7 @@
 #include "engine/ui/UITweens.h"
 #include "framework/GameMgr.h"
 #include "framework/seams/D_DataPointCtrl.h"
-#include "framework/seams/ViewRecords.h"
-#include "framework/ui/UIViewMgr.h"
+#include "screens/main/MainScene.h"
 
 namespace tess {
 namespace {
@@ -91,7 +90,7 @@ Routine KnapsackPanel::leave() {
     slide(kInside, kOutside, Ease::InOutBack, 0);
     co_await seconds(kSlideSeconds);
     onCloseView();
-    UIViewMgr::getInst().OpenPanel(ViewName::MainScenePanel, MainSceneOpenInfo{.isPlayAnim = true});
+    MainScene::open(true);
 }
 
 void KnapsackPanel::onBackClick() {

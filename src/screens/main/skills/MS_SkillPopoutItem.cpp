@@ -13,6 +13,7 @@
 #include "framework/ui/DianCtrl.h"
 #include "framework/ui/UIViewMgr.h"
 #include "framework/utils/GameDataUtils.h"
+#include "screens/LevelUpTrail.h"
 #include "screens/main/skills/SkillReports.h"
 #include "screens/main/skills/SkillTexts.h"
 
@@ -116,7 +117,8 @@ void MS_SkillPopoutItem::showCountdown() {
 void MS_SkillPopoutItem::ShowUpdateFx(int skillId) {
     if (skillId != curUserSkillInfo->curSkillInfo->id)
         return;
-    updateLv(); //TRAIL
+    const auto& trail = child<LevelUpTrail>("IconBg/LevelUpGroup/CollectEnergyEffSkill_Red");
+    trail.launch(btn_LevelUp->node(), txt_Lv->node(), [this] { updateLv(); });
 }
 
 bool MS_SkillPopoutItem::isTopLevel() const {

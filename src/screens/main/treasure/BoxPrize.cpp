@@ -2,10 +2,11 @@
 
 #include "economy/AllDataMgr.h"
 #include "economy/Announce.h"
+#include "economy/money/BigUnit.h"
 #include "economy/rewards/AllRewardMgr.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/resources/ResourcesMgr.h"
-#include "framework/seams/ViewRecords.h"
+#include "screens/main/MainScene.h"
 #include "framework/ui/UIViewMgr.h"
 #include "world/FishTankMgr.h"
 #include "world/placement/FT_LandController.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr int kOrnament = 1;
 constexpr int kLand = 2;
 
+constexpr float kSecondsFromToastToFlight = 1;
+
+constexpr int kCoinsText = 4056;
 constexpr int kDiamondsText = 4519;
 constexpr int kLandText = 93208;
 constexpr int kOrnamentText = 93209;
@@ -30,8 +34,16 @@ Shared<OrnamentInfo> ornamentOf(const BoxRewardInfo& rarity) {
     return rarity.typeIndex == kOrnament ? ResourcesMgr::getInst().getOrnamentInfo(rarity.id) : nullptr;
 }
 
+void presentCoins(const BigInt& coins) {
+    UIViewMgr::getInst().openTipsView(localised(kCoinsText) + BigUnit::getUnitMorePointString(coins));
+    AllRewardMgr::getInst().grantAfter(
+        kSecondsFromToastToFlight,
+        [coins] { UIViewMgr::getInst().openRewardFlyView({RewardPanelType::MainScene}).earningFly(coins, {}); },
+        [coins] { AllDataMgr::getInst().AddEarning(coins); });
+}
+
 void showEditor() {
-    UIViewMgr::getInst().CloseView(ViewName::MainScenePanel, MainSceneCloseInfo{.isPlayAnim = false});
+    MainScene::close(false);
     UIViewMgr::getInst().OpenPanel(ViewName::EditorPanel);
 }
 
@@ -57,12 +69,12 @@ Look lookOf(const BoxRewardInfo& rarity) {
     return {};
 }
 
-void grant(const RewardInfo& items) {
+void present(const RewardInfo& items) {
     bool heldCoins = false;
     for (const auto& [id, count] : items.curKnapsackIdsDic) {
         const UserKnapsackInfo item(ResourcesMgr::getInst().getKnapsackInfo(id), count);
         if (item.curKnapsackInfo && item.KnapsackType() == KnapsackType::Immediately) {
-            AllRewardMgr::getInst().showCheckTips(item, items.rewardPanelType);
+            presentCoins(AllRewardMgr::coinsOf(item));
             heldCoins = true;
         }
     }
@@ -72,7 +84,7 @@ void grant(const RewardInfo& items) {
     }
 }
 
-void letPlayerPlace(const BoxRewardInfo& rarity) {
+void present(const BoxRewardInfo& rarity) {
     FishTankMgr& tank = FishTankMgr::getInst();
     if (rarity.typeIndex == kLand) {
         showEditor();
@@ -83,7 +95,13 @@ void letPlayerPlace(const BoxRewardInfo& rarity) {
     }
 }
 
-void placeUnasked(const BoxRewardInfo& rarity) {
+void grantAtOnce(const RewardInfo& items) {
+    for (const auto& [id, count] : items.curKnapsackIdsDic)
+        AllRewardMgr::getInst().onUseKnapsackEvent(id, count, ShowUseKanpsackType::None);
+    announce(EventConst::onSelfDiamondUpdateEvent);
+}
+
+void grantAtOnce(const BoxRewardInfo& rarity) {
     const FishTankMgr& tank = FishTankMgr::getInst();
     if (const auto row = landOf(rarity)) {
         const auto land = std::make_shared<UserLandInfo>(row, LandUserType::TreasureSale);

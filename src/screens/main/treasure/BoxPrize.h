@@ -19,12 +19,13 @@ struct Look {
 Look lookOf(const RewardInfo& items);
 Look lookOf(const BoxRewardInfo& rarity);
 
-/// Uses the items at once, each with its toast.
-void grant(const RewardInfo& items);
-/// Hands the rarity to the editor, which records it when the player confirms its place.
-void letPlayerPlace(const BoxRewardInfo& rarity);
-/// Records the rarity at once, wherever there is room.
-void placeUnasked(const BoxRewardInfo& rarity);
+/// Items are used, each with its toast. A rarity goes to the editor, which records it when the player confirms it.
+void present(const RewardInfo& items);
+void present(const BoxRewardInfo& rarity);
+
+/// The same without any show, for a game that is about to be saved. A rarity is put wherever there is room.
+void grantAtOnce(const RewardInfo& items);
+void grantAtOnce(const BoxRewardInfo& rarity);
 
 } // namespace BoxPrize
 } // namespace tess

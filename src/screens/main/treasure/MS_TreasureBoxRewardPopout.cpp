@@ -20,6 +20,24 @@ constexpr float kCameraDistance = 12;
 constexpr float kSecondsToLiftLid = 1.5F;
 constexpr float kSecondsToLinger = 0.5F;
 
+RewardInfo itemsIn(const UserTreasureBoxInfo& box, int slot, bool isAds) {
+    return (isAds ? box.getRandomRewardInfo_Ads(slot) : box.getRandomRewardInfo_Normal(slot)).value_or(RewardInfo{});
+}
+
+/// Hands `grant` the items, or the rarity if the box holds one, and starts the wait for the next prize.
+void takePrize(UserTreasureBoxInfo& box, const RewardInfo& items, auto grant) {
+    FT_TreasureBoxController& controller = FishTankMgr::getInst().TreasureBoxController();
+    if (box.state == TreasureBoxState::State_2) {
+        grant(items);
+        controller.ResetTreasureState();
+    } else if (box.state == TreasureBoxState::State_3) {
+        grant(box.getReward2Info());
+        ++box.curReward2Index;
+        controller.ResetTreasureState();
+    }
+    D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Luckychest_reward_State, static_cast<int>(box.state));
+}
+
 void show(const BoxPrize::Look& prize, Text& name, Image& icon) {
     name.setText(prize.name);
     if (!prize.iconPath.empty())
@@ -39,7 +57,6 @@ void MS_TreasureBoxRewardPopout::InitView(const ViewData& data) {
         onCloseView();
         D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Luckychest_Close);
     });
-    AllRewardMgr::getInst().onSettle.connect(*this, [this] { grant(BoxPrize::placeUnasked); });
     CheckInit();
 }
 
@@ -48,7 +65,7 @@ void MS_TreasureBoxRewardPopout::OpenView(const ViewData& data) {
     UserTreasureBoxInfo& box = *userTreasureBoxInfo;
     const bool holdsRarity = box.state == TreasureBoxState::State_3;
     child("bg/Btn_Normal").setActive(!holdsRarity);
-    show(holdsRarity ? BoxPrize::lookOf(box.getReward2Info()) : BoxPrize::lookOf(box.getRandomRewardInfo_Ads(rewardIndex).value_or(RewardInfo{})),
+    show(holdsRarity ? BoxPrize::lookOf(box.getReward2Info()) : BoxPrize::lookOf(itemsIn(box, rewardIndex, true)),
          child<Text>("bg/Txt_Des"), child<Image>("bg/Txt_Des/Prize/Img_Icon"));
     playAtion(child("bg"));
 }
@@ -65,11 +82,17 @@ void MS_TreasureBoxRewardPopout::onAdsClick() {
 void MS_TreasureBoxRewardPopout::onGetRewardEvent(bool isAds) {
     if (!child("bg").activeInHierarchy())
         return;
-    owedForAd = isAds;
-    startRoutine(openBoxAnim());
+    openBoxAnim();
+
+    const Shared<UserTreasureBoxInfo> box = userTreasureBoxInfo;
+    const RewardInfo items = itemsIn(*box, rewardIndex, isAds);
+    AllRewardMgr::getInst().grantAfter(
+        kSecondsToLiftLid, [=] { takePrize(*box, items, [](const auto& prize) { BoxPrize::present(prize); }); },
+        [=] { takePrize(*box, items, [](const auto& prize) { BoxPrize::grantAtOnce(prize); }); });
+    callAfter(kSecondsToLiftLid + kSecondsToLinger, [this] { onReleaseView(); });
 }
 
-Routine MS_TreasureBoxRewardPopout::openBoxAnim() {
+void MS_TreasureBoxRewardPopout::openBoxAnim() {
     AudioMgr::getInst().PlayEffect(Sound::kOpenBox);
     FT_TreasureBoxController& controller = FishTankMgr::getInst().TreasureBoxController();
     controller.openBoxAnim();
@@ -77,30 +100,6 @@ Routine MS_TreasureBoxRewardPopout::openBoxAnim() {
         FishTankMgr::getInst().CameraController().setCameraFollow(land->node().position(), kCameraDistance);
     child("bg").setActive(false);
     node().require<Image>().setEnabled(false);
-
-    co_await seconds(kSecondsToLiftLid);
-    grant(BoxPrize::letPlayerPlace);
-    co_await seconds(kSecondsToLinger);
-    onReleaseView();
-}
-
-void MS_TreasureBoxRewardPopout::grant(void (*place)(const BoxRewardInfo&)) {
-    const std::optional<bool> isAds = std::exchange(owedForAd, std::nullopt);
-    if (!isAds)
-        return;
-
-    UserTreasureBoxInfo& box = *userTreasureBoxInfo;
-    FT_TreasureBoxController& controller = FishTankMgr::getInst().TreasureBoxController();
-    if (box.state == TreasureBoxState::State_2) {
-        if (const auto items = *isAds ? box.getRandomRewardInfo_Ads(rewardIndex) : box.getRandomRewardInfo_Normal(rewardIndex))
-            BoxPrize::grant(*items);
-        controller.ResetTreasureState();
-    } else if (box.state == TreasureBoxState::State_3) {
-        place(box.getReward2Info());
-        ++box.curReward2Index;
-        controller.ResetTreasureState();
-    }
-    D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Luckychest_reward_State, EnumName(box.state));
 }
 
 } // namespace tess

@@ -3,11 +3,8 @@
 #include "config/Record.h"
 #include "framework/ui/ViewBase.h"
 
-#include <optional>
-
 namespace tess {
 
-struct BoxRewardInfo;
 struct UserTreasureBoxInfo;
 
 /// Opens a treasure box that is ready, plainly or for a better prize after an ad. Its open data is a
@@ -24,13 +21,10 @@ public:
 
 private:
     void onAdsClick();
-    Routine openBoxAnim();
-    void grant(void (*place)(const BoxRewardInfo&));
+    void openBoxAnim();
 
     Shared<UserTreasureBoxInfo> userTreasureBoxInfo;
     int rewardIndex = -1;
-    /// Set from the opening to the grant: whether an ad was watched.
-    std::optional<bool> owedForAd;
 };
 
 } // namespace tess
