@@ -9,6 +9,7 @@
 #include "framework/GameMgr.h"
 #include "framework/resources/ResourcesMgr.h"
 #include "framework/ui/UIViewMgr.h"
+#include "framework/ui/ViewBase.h"
 #include "play/Commands.h"
 #include "play/Driver.h"
 #include "world/FishTankMgr.h"
@@ -147,13 +148,21 @@ void reload(Driver& driver) {
     game.setIsLoadedFishTankMagr(false);
     game.loadGameScene();
     waitFor(driver, "the scene", [&] { return game.IsLoadedFishTankMagr(); });
-    game.cachePopoutCallBackQueue = {};
-    UIViewMgr::getInst().ReleaseView(ViewName::MS_TreasureBoxPopout);
-    waitForTank(driver);
+    enterTank(driver);
     waitFor(driver, "the fish", [] { return !FishTankMgr::getInst().SmallFishController().isLoading(); });
 }
 
 } // namespace
+
+void enterTank(Driver& driver) {
+    waitFor(driver, "the scene", [] { return GameMgr::getInst().IsLoadedFishTankMagr(); });
+    GameMgr::getInst().cachePopoutCallBackQueue = {};
+    for (const std::string_view greeting : {ViewName::MS_TreasureBoxPopout, ViewName::OfflinePanel,
+                                            ViewName::MS_GiftNovicePopout, ViewName::MS_GiftAdvancePopout})
+        if (auto* view = UIViewMgr::getInst().getView<ViewBase>(greeting))
+            view->onReleaseView();
+    waitForTank(driver);
+}
 
 void fillTank(Driver& driver, int fish) {
     waitForTank(driver);

@@ -4,6 +4,9 @@ namespace tess {
 
 class Driver;
 
+/// Waits for the tank, and does away with the popouts that greet the player, taking nothing that they offer.
+void enterTank(Driver& driver);
+
 // Tanks for pictures, tests and benchmarks. Each gives the player what they lack, for nothing, replaces their small
 // fish by `fish` new ones over all species, reloads the scene and runs until all is shown, with no popout in the way.
 

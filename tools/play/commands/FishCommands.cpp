@@ -28,6 +28,7 @@ Json fishShown() {
 }
 
 const Commands kCommands{
+    {"enter", "", [](Call call) { enterTank(call.driver); }},
     {"fill", "FISH", fill},
     {"furnish", "ISLANDS FISH SPECIES", furnish},
 };

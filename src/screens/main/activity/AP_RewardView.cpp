@@ -6,8 +6,8 @@
 #include "economy/money/Numbers.h"
 #include "engine/ui/Text.h"
 #include "framework/resources/ResourcesMgr.h"
-#include "screens/main/MainScene.h"
 #include "framework/ui/UIViewMgr.h"
+#include "screens/main/MainScene.h"
 
 namespace tess {
 namespace {

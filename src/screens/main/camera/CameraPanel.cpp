@@ -12,11 +12,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "framework/seams/D_DataPointCtrl.h"
-#include "screens/main/MainScene.h"
 #include "framework/sound/AudioMgr.h"
 #include "framework/utils/GameDataUtils.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "screens/main/MainScene.h"
 #include "services/device/PlatformHelper.h"
 #include "world/FishTankMgr.h"
 #include "world/camera/FT_CameraController.h"
@@ -85,7 +85,8 @@ void CameraPanel::checkPermissionsBack(std::string_view data) {
 }
 
 void CameraPanel::showTrView(Group group) {
-    constexpr std::pair<Group, std::string_view> kGroups[]{{Group::Shot, "bg/Shot"}, {Group::Save, "bg/Save"}, {Group::Check, "bg/Check"}};
+    constexpr std::pair<Group, std::string_view> kGroups[]{
+        {Group::Shot, "bg/Shot"}, {Group::Save, "bg/Save"}, {Group::Check, "bg/Check"}};
     for (const auto& [each, path] : kGroups) {
         child(path).setActive(each == group);
         if (each == group)
@@ -154,7 +155,8 @@ void CameraPanel::onSaveClick() {
         return;
     }
     child<Text>("bg/Save/Txt_Path").setText("");
-    captureScreenUtils->save([this](const std::optional<Path>& file) { reportSave(file.has_value(), kPhoneNoticeSeconds); });
+    captureScreenUtils->save(
+        [this](const std::optional<Path>& file) { reportSave(file.has_value(), kPhoneNoticeSeconds); });
     D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Photo_Save_click);
 }
 

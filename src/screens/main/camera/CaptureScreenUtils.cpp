@@ -21,7 +21,8 @@ std::tm wallClock() {
 }
 
 std::optional<Path> copyToAlbum(const Path& shot) {
-    const Path file = CaptureScreenUtils::albumFolder(platform().dataFolder()) / "Oskerdell" / (CaptureScreenUtils::GetCurTimeStr() + ".jpg");
+    const Path file = CaptureScreenUtils::albumFolder(platform().dataFolder()) / "Oskerdell" /
+                      (CaptureScreenUtils::GetCurTimeStr() + ".jpg");
     const std::optional<Bitmap> picture = QFileOperation::ReadTexture2D(shot);
     log::info("读取图片");
     log::info("路径：{}", file.string());

@@ -6,8 +6,8 @@
 #include "framework/GameMgr.h"
 #include "framework/resources/ResourcesMgr.h"
 #include "framework/seams/D_DataPointCtrl.h"
-#include "screens/main/MainScene.h"
 #include "framework/utils/GameDataUtils.h"
+#include "screens/main/MainScene.h"
 #include "world/FishTankMgr.h"
 #include "world/fish/FT_SmallFishController.h"
 
@@ -87,14 +87,16 @@ void GiftPopout::updateLanguage() {
     child<Text>("bg/Txt_Item4").setText(localised(kSecondEarningText, pack.addSecondEarningMutiply));
     child<Text>("bg/Txt_Item5").setText(localised(kClickEarningText, pack.addClickEarningMutiply));
     child<Text>("bg/Txt_Item6").setText(localised(kProsperityText, pack.addProsperity));
-    child<Text>("bg/Txt_Des").setText(fmt::format("<color=#E23B4C><size=55>{0}</size></color><color=#E23B4C><size=25>   {1}</size></color>",
-                    localised(offer.greetingTextId), localised(offer.subtitleTextId)));
+    child<Text>("bg/Txt_Des")
+        .setText(fmt::format("<color=#E23B4C><size=55>{0}</size></color><color=#E23B4C><size=25>   {1}</size></color>",
+                             localised(offer.greetingTextId), localised(offer.subtitleTextId)));
 }
 
 std::string GiftPopout::itemLine(int itemId) const {
     const Shared<KnapsackInfo> item = ResourcesMgr::getInst().getKnapsackInfo(itemId);
     const Dictionary<int, int>& counts = curUserGiftInfo->rewardKnapsackDic;
-    return fmt::format("{} X{}", localised(item ? item->languageNameId : 0), counts.contains(itemId) ? counts.at(itemId) : 0);
+    return fmt::format("{} X{}", localised(item ? item->languageNameId : 0),
+                       counts.contains(itemId) ? counts.at(itemId) : 0);
 }
 
 std::int64_t GiftPopout::secondsLeft() const {
@@ -132,7 +134,8 @@ void GiftPopout::onBuyClick() {
 void GiftPopout::BuySuccessCallBack() {
     UserGiftInfo& pack = *curUserGiftInfo;
     pack.isBuy = true;
-    AllRewardMgr::getInst().GetRewardPopoutEvent({pack.rewardKnapsackDic, RewardPanelType::MainScene}, ShowUseKanpsackType::None);
+    AllRewardMgr::getInst().GetRewardPopoutEvent({pack.rewardKnapsackDic, RewardPanelType::MainScene},
+                                                 ShowUseKanpsackType::None);
     AllDataMgr::getInst().curFeedFishAddProsperity += pack.addProsperity;
     if (!pack.rewardFishLst.empty())
         grantFish(pack.rewardFishLst.front());

@@ -48,7 +48,8 @@ void KnapsackItem::onUseBtnClick() {
         return;
     }
     const bool isCoins = curUserInfo->KnapsackType() == KnapsackType::Immediately;
-    AllRewardMgr::getInst().onUseKnapsackEvent(id, 1, isCoins ? ShowUseKanpsackType::CheckTips : ShowUseKanpsackType::Tips);
+    AllRewardMgr::getInst().onUseKnapsackEvent(id, 1,
+                                               isCoins ? ShowUseKanpsackType::CheckTips : ShowUseKanpsackType::Tips);
     Refresh();
     knapsackPanel->RefreshView();
     AudioMgr::getInst().PlayEffect(Sound::kUseKnapsack);

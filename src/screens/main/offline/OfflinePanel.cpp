@@ -33,7 +33,8 @@ BigInt OfflinePanel::earningFor(const BigInt& perSecond, std::int64_t secondsAwa
 
 void OfflinePanel::InitView(const ViewData& /*data*/) {
     const AllDataMgr& player = AllDataMgr::getInst();
-    offlineRewardNum = earningFor(player.CurUserSecondEarning(), GameDataUtils::getCurDayTotalSeconds() - player.lastOfflineTime,
+    offlineRewardNum =
+        earningFor(player.CurUserSecondEarning(), GameDataUtils::getCurDayTotalSeconds() - player.lastOfflineTime,
                    player.curUserMonthCardInfo->CurOfflineEarningMutiply());
 
     bindButton("bg/nomalCliamBtn", &OfflinePanel::onNormalCliamClick);

@@ -46,7 +46,8 @@ void SettingPanel::SoundSwitch(bool soundOn) {
 
 void SettingPanel::chooseLanguage(int languageId) {
     LanguageMgr::getInst().setLanguageId(languageId);
-    D_DataPointCtrl::getInst().sendMessage(languageId == LanguageMgr::kEnglish ? DataPointMgr::Main_Language_en : DataPointMgr::Main_Language_cn);
+    D_DataPointCtrl::getInst().sendMessage(languageId == LanguageMgr::kEnglish ? DataPointMgr::Main_Language_en
+                                                                               : DataPointMgr::Main_Language_cn);
 }
 
 void SettingPanel::onCloseClick() {

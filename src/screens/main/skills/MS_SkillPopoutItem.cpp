@@ -105,7 +105,8 @@ void MS_SkillPopoutItem::showUnlocked() {
 void MS_SkillPopoutItem::showCountdown() {
     const UserSkillInfo& skill = *curUserSkillInfo;
     const bool isActing = skill.state == SkillState::Release;
-    const std::int64_t left = (isActing ? skill.endSkillTime : skill.EndCDTime()) - GameDataUtils::getCurDayTotalSeconds();
+    const std::int64_t left =
+        (isActing ? skill.endSkillTime : skill.EndCDTime()) - GameDataUtils::getCurDayTotalSeconds();
     const std::int64_t whole = isActing ? skill.EffectTime() : skill.CDTime();
     if (left <= 0 || whole <= 0)
         return;

@@ -10,9 +10,12 @@ namespace tess::SkillReports {
 
 using Names = std::array<DataPointMgr::Name, 3>;
 
-inline constexpr Names kUnlock{DataPointMgr::Skill_1_Unlock, DataPointMgr::Skill_2_Unlock, DataPointMgr::Skill_3_Unlock};
-inline constexpr Names kUse{DataPointMgr::Use_skill_1_Cilck, DataPointMgr::Use_skill_2_Cilck, DataPointMgr::Use_skill_3_Cilck};
-inline constexpr Names kUpgrade{DataPointMgr::Upgrade_skill_1_Cilck, DataPointMgr::Upgrade_skill_2_Cilck, DataPointMgr::Upgrade_skill_3_Cilck};
+inline constexpr Names kUnlock{DataPointMgr::Skill_1_Unlock, DataPointMgr::Skill_2_Unlock,
+                               DataPointMgr::Skill_3_Unlock};
+inline constexpr Names kUse{DataPointMgr::Use_skill_1_Cilck, DataPointMgr::Use_skill_2_Cilck,
+                            DataPointMgr::Use_skill_3_Cilck};
+inline constexpr Names kUpgrade{DataPointMgr::Upgrade_skill_1_Cilck, DataPointMgr::Upgrade_skill_2_Cilck,
+                                DataPointMgr::Upgrade_skill_3_Cilck};
 
 inline void send(const Names& names, SkillType skill) {
     if (const std::size_t index = static_cast<std::size_t>(skill) - 1; index < names.size())

@@ -6,8 +6,8 @@
 #include "economy/rewards/AllRewardMgr.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/resources/ResourcesMgr.h"
-#include "screens/main/MainScene.h"
 #include "framework/ui/UIViewMgr.h"
+#include "screens/main/MainScene.h"
 #include "world/FishTankMgr.h"
 #include "world/placement/FT_LandController.h"
 #include "world/placement/FT_OrnamentController.h"
@@ -55,7 +55,8 @@ Look lookOf(const RewardInfo& items) {
         const UserKnapsackInfo item(ResourcesMgr::getInst().getKnapsackInfo(id), count);
         if (const KnapsackInfo* row = item.curKnapsackInfo.get()) {
             const bool isDiamonds = item.KnapsackType() == KnapsackType::Diamond;
-            look = {isDiamonds ? localised(kDiamondsText, count) : localised(row->languageNameId), "Icon/Knapsack/" + row->imgPath};
+            look = {isDiamonds ? localised(kDiamondsText, count) : localised(row->languageNameId),
+                    "Icon/Knapsack/" + row->imgPath};
         }
     }
     return look;
@@ -90,7 +91,8 @@ void present(const BoxRewardInfo& rarity) {
         showEditor();
         tank.LandController().CreateLandEntity(rarity.id, LandUserType::TreasureSale);
         tank.setIsEditorMode(true);
-    } else if (rarity.typeIndex == kOrnament && tank.OrnamentController().CreateOrnamentEntity(rarity.id, OrnamentUserType::TreasureSale)) {
+    } else if (rarity.typeIndex == kOrnament &&
+               tank.OrnamentController().CreateOrnamentEntity(rarity.id, OrnamentUserType::TreasureSale)) {
         showEditor();
     }
 }

@@ -14,7 +14,8 @@ namespace {
 constexpr float kSecondsToNoviceGift = 4;
 
 void offerNoviceGift() {
-    UIViewMgr::getInst().OpenPopout(ViewName::MS_GiftNovicePopout, AllDataMgr::getInst().curUserGiftInfoDic.at(GiftType::Novice));
+    UIViewMgr::getInst().OpenPopout(ViewName::MS_GiftNovicePopout,
+                                    AllDataMgr::getInst().curUserGiftInfoDic.at(GiftType::Novice));
 }
 
 } // namespace
