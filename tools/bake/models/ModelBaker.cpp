@@ -46,9 +46,10 @@ bool isIsland(const Piece& piece) {
 }
 
 /// A land is shown with its rock shortened, which leaves most of the picture to what is on top.
-Sculpture posed(const Piece& piece, Sculpture sculpture) {
+Sculpture posed(const Piece& piece) {
     constexpr float kLip = -.5f;
     constexpr float kShortening = .45f;
+    Sculpture sculpture = piece.refined.triangles() > 0 ? piece.refined : piece.near;
     if (isIsland(piece) || piece.kind == Piece::Kind::Land)
         for (Sculpture::Vertex& vertex : sculpture.vertices)
             vertex.position.y = std::max(vertex.position.y, glm::mix(kLip, vertex.position.y, kShortening));
@@ -60,7 +61,7 @@ void writePiece(const Piece& piece, BakeOutput& output) {
         output.write(piece.path + ".glb", encodeGlb(piece.near, &piece.far));
     if (!piece.icon.empty()) {
         const int side = isIsland(piece) ? kIslandIconPixels : kIconPixels;
-        const Picture icon = portray(posed(piece, piece.near), piece.view, side).outlined(kInk, kInkThickness);
+        const Picture icon = portray(posed(piece), piece.view, side).outlined(kInk, kInkThickness);
         output.writePng("Images/" + piece.icon + ".png", side, side, icon.bytes());
         output.write("Images/" + piece.icon + ".sprite", kIconSprite);
     }
@@ -75,7 +76,7 @@ void writePiece(const Piece& piece, BakeOutput& output) {
 /// The front, large, and beside it the back and the far level. It takes three rows of the sheet.
 void drawIsland(Picture& sheet, const Piece& island, int top) {
     const glm::vec2 behind = island.view + glm::vec2(160, 8);
-    sheet.draw(portray(posed(island, island.near), island.view, 3 * kSheetTile), 0, top);
+    sheet.draw(portray(posed(island), island.view, 3 * kSheetTile), 0, top);
     sheet.draw(portray(island.near, behind, 2 * kSheetTile), 3 * kSheetTile, top);
     sheet.draw(portray(island.far, island.view, kSheetTile), 5 * kSheetTile, top);
 }
@@ -112,7 +113,7 @@ void previewRecipe(const fs::path& content, const fs::path& recipe, const fs::pa
         }
         const glm::ivec2 corner = glm::ivec2(tile % kSheetColumns, tile / kSheetColumns) * kSheetTile;
         sheet.draw(portray(piece.far, piece.view, kSheetTile / 4), corner.x, corner.y);
-        sheet.draw(portray(posed(piece, piece.near), piece.view, kSheetTile), corner.x, corner.y);
+        sheet.draw(portray(posed(piece), piece.view, kSheetTile), corner.x, corner.y);
         ++tile;
     }
     writeWithFolders(sheetFile, encodePng(sheet.width, sheet.height, sheet.bytes()));

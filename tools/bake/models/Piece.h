@@ -27,6 +27,8 @@ struct Piece {
 
     Sculpture near;
     Sculpture far;
+    /// A smoother near level for the icon, if the recipe asks for one.
+    Sculpture refined;
 
     /// The cells that ornaments can stand on, and the height of the ground there.
     GridCells cells;

@@ -22,6 +22,7 @@ struct Tolerances {
 constexpr Tolerances kNear{.003f, .02f};
 constexpr Tolerances kFar{.02f, .09f};
 constexpr float kCoarsening = 1.3f;
+constexpr int kMostRefinement = 4;
 
 /// Default places are as little as 7.2 apart.
 constexpr float kLandReach = 3.6f;
@@ -82,8 +83,12 @@ private:
         return static_cast<int>(sculptor_.evaluate(statement, statement.values[0])[0]);
     }
 
+    float finestTolerance(const Statement& statement, Tolerances tolerances) {
+        return tolerances.finest * read(statement, "grain", {1})[0];
+    }
+
     Sculpture sculptWithin(const Statement& statement, float budget, Tolerances tolerances, bool far) {
-        float tolerance = tolerances.finest * read(statement, "grain", {1})[0];
+        float tolerance = finestTolerance(statement, tolerances);
         const float coarsest = tolerance * tolerances.coarsest / tolerances.finest;
         Sculpture sculpture = sculptor_.sculpt(statement, tolerance, far);
         while (static_cast<float>(sculpture.triangles()) > budget && (tolerance *= kCoarsening) < coarsest) {
@@ -143,12 +148,18 @@ private:
     }
 
     Piece model(const Statement& statement) {
-        Sculptor::checkAttributes(statement, " budget grain view afloat ");
+        Sculptor::checkAttributes(statement, " budget grain view afloat refine ");
         if (statement.texts.empty())
             statement.fail("model takes a path in quotes, and may take that of an icon");
         Piece piece{
             Piece::Kind::Model, 0, statement.texts[0], statement.texts.size() > 1 ? statement.texts[1] : "", {12, 17}};
-        sculpt(piece, statement, {2200, 300}, statement.has("afloat") ? std::nullopt : std::optional(0.f));
+        const std::optional<float> floor = statement.has("afloat") ? std::nullopt : std::optional(0.f);
+        sculpt(piece, statement, {2200, 300}, floor);
+        if (statement.has("refine")) {
+            const int refinement = std::clamp(static_cast<int>(read(statement, "refine", {})[0]), 1, kMostRefinement);
+            piece.refined = sculptor_.sculpt(statement, finestTolerance(statement, kNear), false, refinement);
+            darken(piece.refined, floor);
+        }
         return piece;
     }
 

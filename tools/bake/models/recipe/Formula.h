@@ -76,6 +76,8 @@ public:
     Dice dice;
     /// Whether the far level of detail is being built.
     bool far = false;
+    /// Sheets and round shapes cut each of their faces this many times finer.
+    int refinement = 1;
 
 private:
     std::vector<Binding> bindings_;

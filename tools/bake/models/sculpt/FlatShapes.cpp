@@ -99,8 +99,9 @@ Patch slabShape(const ShapeCall& call) {
 
 Patch sheetShape(const ShapeCall& call) {
     const Numbers steps = call.value(0);
-    const int across = thinned(call, steps[0]);
-    const int along = thinned(call, steps[1]);
+    const int refinement = call.variables.refinement;
+    const int across = thinned(call, steps[0]) * refinement;
+    const int along = thinned(call, steps[1]) * refinement;
     const bool wrap = call.statement.has("wrap");
     Patch patch;
     patch.addGrid(along + 1, wrap ? across : across + 1, wrap, [&](int row, int, float u) {
@@ -110,6 +111,7 @@ Patch sheetShape(const ShapeCall& call) {
         call.variables.bind("v", v);
         return Patch::Point{call.value(1).vec3(), u, v};
     });
+    patch.renumber(refinement, refinement);
     return patch;
 }
 

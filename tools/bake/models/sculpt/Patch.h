@@ -41,6 +41,14 @@ struct Patch {
         }
     }
 
+    /// Numbers the faces of a refined grid as those they were cut from, so that a pattern stays as it was.
+    void renumber(int rowsInOne, int columnsInOne) {
+        for (Face& face : faces) {
+            face.row /= rowsInOne;
+            face.column /= columnsInOne;
+        }
+    }
+
     std::vector<Point> points;
     std::vector<Face> faces;
     bool faceted = false;

@@ -49,7 +49,8 @@ Patch skin(const ShapeCall& call, const std::vector<Hoop>& hoops, int sides) {
     const float rough = call.number("rough", 0);
     const Dice roughness = call.variables.dice;
     Patch patch{.faceted = rough > 0};
-    patch.addGrid(static_cast<int>(hoops.size()), sides, true, [&](int row, int column, float u) {
+    const int refinement = patch.faceted || call.statement.has("facet") ? 1 : call.variables.refinement;
+    patch.addGrid(static_cast<int>(hoops.size()), sides * refinement, true, [&](int row, int column, float u) {
         const Hoop& hoop = hoops[row];
         const vec3 out = hoop.front * std::cos(u * 2 * kPi) + hoop.side * std::sin(u * 2 * kPi);
         // Keyed by v and not by row, so that the two hoops of an edge stay together.
@@ -57,6 +58,7 @@ Patch skin(const ShapeCall& call, const std::vector<Hoop>& hoops, int sides) {
         const vec3 jitter{dice.roll(-rough, rough), dice.roll(-rough, rough), dice.roll(-rough, rough)};
         return Patch::Point{hoop.centre + out * hoop.radius * swellAt(call, u, hoop.v) + jitter, u, hoop.v};
     });
+    patch.renumber(1, refinement);
     return patch;
 }
 

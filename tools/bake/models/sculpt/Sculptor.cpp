@@ -77,7 +77,8 @@ void Sculptor::bindAll(const Statement& let) {
         let.blame([&] { variables_.bind(variables_.prepare(attribute.name, attribute.value)); });
 }
 
-Sculpture Sculptor::sculpt(const Statement& model, float tolerance, bool far) {
+Sculpture Sculptor::sculpt(const Statement& model, float tolerance, bool far, int refinement) {
+    variables_.refinement = refinement;
     tolerance_ = tolerance;
     variables_.far = far;
     variables_.dice = Dice();

@@ -19,7 +19,7 @@ public:
     void learn(const Recipe& recipe);
 
     /// Runs the body of a statement such as `ornament`, under that statement's placement and paint.
-    Sculpture sculpt(const Statement& model, float tolerance, bool far);
+    Sculpture sculpt(const Statement& model, float tolerance, bool far, int refinement = 1);
 
     /// Works out a formula of a statement among the variables learnt.
     Numbers evaluate(const Statement& statement, const Formula& formula);
