@@ -26,6 +26,7 @@ void MeshRenderer::describe(Attributes& attributes) {
     attributes.shorthand<MeshRenderer>("mesh", [](MeshRenderer& self, auto path) { self.setMesh(Mesh::load(path)); });
     attributes.copied(&MeshRenderer::mesh_);
     attributes.add("detail", &MeshRenderer::detail);
+    attributes.add("range", &MeshRenderer::range);
     attributes.add("culled", &MeshRenderer::culled);
 }
 
@@ -47,6 +48,8 @@ void MeshRenderer::collect(RenderQueue& queue) {
     if (pieces_.empty() && Time::realSinceStart() >= restlessUntil_)
         joinBatches();
     if (culled && !queue.view().sees(sphere_))
+        return;
+    if (range > 0 && glm::distance(queue.view().eye, sphere_.center) > range)
         return;
 
     const bool near = isNear(queue.view());

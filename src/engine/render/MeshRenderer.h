@@ -28,6 +28,8 @@ public:
 
     /// How many times further than usual it keeps its near level.
     float detail = 1;
+    /// If not 0, it is left out beyond this distance from the camera: for small things that the fog has swallowed.
+    float range = 0;
     /// Off for a mesh whose shader places the vertices.
     bool culled = true;
 
