@@ -36,6 +36,8 @@ TEST(Recipes, FormulasFollowTheUsualPrecedenceAndWorkNumberByNumber) {
         {"pick(1>2, 1,2, 3,4)", {3, 4}},
         {"tint(#FF0000,#0000FF,#00FF00,.75)", {0, .5f, .5f}},
         {"curve(1,5,6,7),curve(.25,0,4,0)", {7, 2}},
+        {"spline(.5,0,1,2,3),spline(1,5,6),count(4,4,4)", {1.5f, 6, 3}},
+        {"path(.5, 0,0, 2,7, 4,0)", {2, 7}},
     };
     for (const auto& [text, expected] : cases) {
         Variables variables;
@@ -81,6 +83,17 @@ TEST(Recipes, TheFarLevelMeetsItsBudgetAndKeepsWhatChanceChose) {
     EXPECT_LE(piece.far.triangles(), 150);
     EXPECT_GT(piece.near.triangles(), 1000);
     EXPECT_NEAR(piece.far.bounds().high.y, piece.near.bounds().high.y, .01f);
+}
+
+TEST(Recipes, AShadedPatternKeepsItsBorderWhenTheIconIsRefined) {
+    const Piece piece = make(R"(model "M" afloat refine=3 { sheet 2,1 u,v,0 pattern=col,v,0 shaded })").front();
+    EXPECT_EQ(piece.refined.triangles(), 9 * piece.near.triangles());
+    for (const Sculpture::Vertex& vertex : piece.refined.vertices) {
+        EXPECT_NEAR(vertex.colour.g, vertex.position.y, .01f);
+        if (std::abs(vertex.position.x - .5f) > .01f) {
+            EXPECT_NEAR(vertex.colour.r, vertex.position.x > .5f ? 1 : 0, .01f) << vertex.position.x;
+        }
+    }
 }
 
 TEST(Recipes, CellsLieOnLevelGroundOnlyAndNoTwoOrnamentsShareOne) {
