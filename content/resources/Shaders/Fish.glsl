@@ -1,5 +1,6 @@
 // What swims: a wave runs through the model along _SwimAxis, and _SwimPulse makes it widen and narrow too.
 #pragma default _Color 1 1 1 1
+#pragma default _MostFog 1
 #pragma default _SwimRate 7
 #pragma default _SwimAxis 1 0 0
 #include "Common/Flat.glsl"
@@ -9,6 +10,7 @@
 #include "Common/Water.glsl"
 
 uniform vec4 _Color;
+uniform float _MostFog;
 uniform float _SwimRate;
 uniform vec3 _SwimAxis;
 uniform float _SwimPulse;
@@ -19,8 +21,8 @@ void main() {
     vec3 world = toWorld(aPosition + (_SwimAxis + outward * _SwimPulse) * stroke);
     gl_Position = toClip(world);
     vec3 lit = shade(aColor.rgb * _Color.rgb, world, normalToWorld(aNormal), aSurface.x, aSurface.y);
-    // Fish keep their colour further out than the reef does.
-    float fog = fogAt(world);
+    // Fish keep their colour further out than the reef does, and the giants never fade away altogether.
+    float fog = min(fogAt(world), _MostFog);
     color = vec4(throughWater(lit, world, gl_Position, fog * mix(fog, 1., .6)), aColor.a * _Color.a);
 }
 #endif

@@ -1,5 +1,4 @@
 // Rock beyond the reach of the fog: a deeper shade of the water, which thins with distance and towards the seabed.
-#pragma merge
 #include "Common/Flat.glsl"
 
 #ifdef VERTEX
