@@ -57,7 +57,7 @@ protected:
     bool isShown(const std::string& path) { return refusal("shown " + path).empty(); }
     bool isPressable(const std::string& path) { return play("ui " + path)["widgets"].at(0)["pressable"]; }
 
-    void reachMainScreen() { play("until MainScenePanel\nuntil-gone LoadingPanel\nwait 1"); }
+    void reachMainScreen() { play("enter\nwait 1"); }
     void open(std::string_view button) { tap(fmt::format("MainScenePanel/bg/Right/RightGroup/{}", button), 1); }
     void close() { tap("FunctionPanel/bg/Btn_Close", 1.5F); }
     void dropDown(int index) { tap(groupRow(index, "UnLock/btn_DropDown"), 1); }
