@@ -4,7 +4,6 @@
 #include "economy/Announce.h"
 #include "economy/controllers/D_SkillDataCtrl.h"
 #include "engine/scene/Attributes.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/seams/Tutorial.h"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "config/Record.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "framework/ui/ViewBase.h"
 
 namespace tess {
 
-class Image;
 struct UserSkillInfo;
 
 /// Compares a skill with its next level, and sells that for diamonds. Its open data is a Shared<UserSkillInfo>.

@@ -4,7 +4,6 @@
 #include "economy/controllers/D_SkillDataCtrl.h"
 #include "economy/controllers/D_TaskDataCtrl.h"
 #include "economy/controllers/D_WaterDataCtrl.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

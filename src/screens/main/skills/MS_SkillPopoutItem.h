@@ -1,11 +1,11 @@
 #pragma once
 
 #include "config/Record.h"
+#include "engine/ui/Button.h"
 #include "framework/ui/UIBase.h"
 
 namespace tess {
 
-class Image;
 class Text;
 struct UserSkillInfo;
 

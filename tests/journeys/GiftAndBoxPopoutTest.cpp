@@ -1,0 +1,161 @@
+#include "economy/controllers/D_KnapsackDataCtrl.h"
+#include "engine/render/Camera.h"
+#include "framework/GameMgr.h"
+#include "framework/ui/UIViewMgr.h"
+#include "journeys/PopoutJourney.h"
+#include "world/FishTankMgr.h"
+#include "world/placement/LandEntity.h"
+#include "world/treasure/FT_TreasureBoxController.h"
+#include "world/treasure/TreasureBoxItem.h"
+
+namespace tess {
+namespace {
+
+using testing::Contains;
+
+class Presents : public testing::Test, public PopoutJourney {
+protected:
+    static constexpr int kDiamond = 2001;
+    static constexpr int kFiveMinutesOfCoins = 1101;
+
+    static UserTreasureBoxInfo& box() { return *player().curUserTreasureBoxInfo; }
+    static const Shared<UserGiftInfo>& gift(GiftType type) { return player().curUserGiftInfoDic.at(type); }
+
+    /// Ends at the starter gift, which follows the box.
+    void acceptBox() {
+        openFromTray("Btn_Setting");
+        play(R"(tap SettingPanel/Btn_TreasureBox
+                wait 0.6
+                tidy
+                tap MS_TreasureBoxPopout/bg/Btn_Click
+                until MS_GiftNovicePopout
+                wait 0.6
+                tidy)");
+    }
+
+    void acceptBoxAlone() {
+        acceptBox();
+        play("tap MS_GiftNovicePopout/bg/Btn_Close");
+    }
+
+    static void stockBox(const std::vector<int>& plain, const std::vector<int>& afterAd) {
+        for (int slot = 0; slot < std::ssize(box().ratioLst); ++slot) {
+            box().normal_KnpsacIDsDic[slot] = plain;
+            box().ads_KnpsacIDsDic[slot] = afterAd;
+        }
+    }
+
+    void tapChestAfter(int seconds) {
+        play(fmt::format("clock {} \n wait 1.1", seconds));
+        const Node& land = FishTankMgr::getInst().TreasureBoxController().LandEntity()->node();
+        const Vec3 point = GameMgr::getInst().Camera3D().worldToScreenPoint(land.getInChildren<TreasureBoxItem>()->node().position());
+        play(fmt::format("tap {:.0f} {:.0f} \n until MS_TreasureBoxRewardPopout \n wait 0.6 \n tidy", point.x,
+                         static_cast<float>(platform().screenSize().y) - point.y));
+    }
+
+    /// A game with an island, whose camera has just watched the box arrive.
+    void settleWithBox() {
+        play("furnish 1 1 1");
+        acceptBoxAlone();
+    }
+
+    void claimAndWelcomeFish(std::string_view popout, const UserGiftInfo& pack) {
+        const int fishBefore = state("fish");
+        const int shownBefore = state("fishShown");
+        const int prosperityBefore = player().curFeedFishAddProsperity;
+        play(fmt::format("tap {}/bg/Btn_Buy \n until ShopRewardPopout \n wait 2", popout));
+        EXPECT_EQ(state("fish"), fishBefore + 1);
+        EXPECT_EQ(state("fishShown"), shownBefore);
+        EXPECT_EQ(player().curFeedFishAddProsperity, prosperityBefore + pack.addProsperity);
+        for (const auto& [id, count] : pack.rewardKnapsackDic)
+            EXPECT_EQ(D_KnapsackDataCtrl::getInst().getUserKnapsackInfo(id)->count, count);
+
+        play(R"(tap ShopRewardPopout/Btn_Close
+                until MS_FishRewardBigPopout
+                hidden MainScenePanel
+                wait 1.5
+                tap 640 650
+                tap 640 650
+                until MainScenePanel)");
+        EXPECT_EQ(state("fishShown"), shownBefore + 1);
+    }
+};
+
+TEST_F(Presents, BothGiftsBringTheirItemsAndTheirFishOnce) {
+    acceptBox();
+    claimAndWelcomeFish("MS_GiftNovicePopout", *gift(GiftType::Novice));
+    EXPECT_THAT(takeReports(), testing::IsSupersetOf({"Luckychest_Appear", "Libao_xinshou_popup", "Buy_xinshou_finish"}));
+    UIViewMgr::getInst().OpenPopout(ViewName::MS_GiftNovicePopout, gift(GiftType::Novice));
+    play("hidden MS_GiftNovicePopout");
+
+    player().curUserWaterInfo->waterLv = 100;
+    play("restart \n until MS_GiftAdvancePopout \n until-gone LoadingPanel \n wait 2 \n tidy");
+    claimAndWelcomeFish("MS_GiftAdvancePopout", *gift(GiftType::Advance));
+    play("restart \n until-gone LoadingPanel \n wait 2 \n hidden MS_GiftAdvancePopout \n expect fish == 2");
+}
+
+TEST_F(Presents, AGiftsWeekRunsFromItsFirstShowingAndALateTapGrantsNothing) {
+    acceptBoxAlone();
+    play(R"(restart 518400
+            until-gone LoadingPanel
+            until MS_GiftNovicePopout
+            text MS_GiftNovicePopout/bg/Txt_CD has 23:59:
+            wait 0.6
+            clock 86400
+            tap MS_GiftNovicePopout/bg/Btn_Buy
+            hidden MS_GiftNovicePopout
+            expect fish == 0)");
+    EXPECT_FALSE(gift(GiftType::Novice)->isBuy);
+}
+
+TEST_F(Presents, TheBoxPaysItsPlainPrizeOrTheOneItNamesForAnAd) {
+    settleWithBox();
+    stockBox({kFiveMinutesOfCoins, 1}, {kDiamond, 15});
+    const int diamonds = state("diamonds");
+    tapChestAfter(300);
+    play(R"(text MS_TreasureBoxRewardPopout/bg/Txt_Des == 15 diamonds
+            tap MS_TreasureBoxRewardPopout/bg/Btn_Ads
+            until-gone MS_TreasureBoxRewardPopout)");
+    EXPECT_EQ(state("diamonds"), diamonds + 15);
+    EXPECT_EQ(box().state, TreasureBoxState::State_1);
+
+    tapChestAfter(300);
+    const BigInt before = coins();
+    play("tap MS_TreasureBoxRewardPopout/bg/Btn_Normal \n wait 4");
+    EXPECT_NEAR(BigInt((coins() - before) / player().CurUserSecondEarning()).get_d(), 300 + 4, 1);
+    EXPECT_EQ(state("diamonds"), diamonds + 15);
+}
+
+TEST_F(Presents, APrizeIsGrantedExactlyOnceWhenTheGameIsLeftWhileTheLidLifts) {
+    acceptBoxAlone();
+    stockBox({kDiamond, 5}, {kDiamond, 15});
+    tapChestAfter(300);
+    play(R"(tap MS_TreasureBoxRewardPopout/bg/Btn_Normal
+            pause
+            expect diamonds == 5
+            resume
+            wait 3
+            expect diamonds == 5)");
+    tapChestAfter(300);
+    play("tap MS_TreasureBoxRewardPopout/bg/Btn_Normal \n restart \n enter \n expect diamonds == 10");
+}
+
+TEST_F(Presents, ARareOrnamentIsKeptWhetherThePlayerPlacesItOrQuitsFirst) {
+    constexpr int kHundredDays = 8'640'300;
+    for (const bool quits : {false, true}) {
+        box().state = TreasureBoxState::None;
+        settleWithBox();
+        const int shown = state("ornamentsShown");
+        tapChestAfter(kHundredDays);
+        play("hidden MS_TreasureBoxRewardPopout/bg/Btn_Normal \n tap MS_TreasureBoxRewardPopout/bg/Btn_Ads \n wait 0.1");
+        if (!quits)
+            play("until EditorPanel \n wait 2 \n tap EditorPanel/bg/Btn_True \n wait 5");
+        play("restart \n enter");
+        EXPECT_EQ(state("ornamentsShown"), shown + 1);
+    }
+    EXPECT_EQ(box().curUserOrnamentInfoLst.size(), 2U);
+    EXPECT_EQ(box().curReward2Index, 2);
+}
+
+} // namespace
+} // namespace tess
