@@ -21,23 +21,6 @@ protected:
     static UserTreasureBoxInfo& box() { return *player().curUserTreasureBoxInfo; }
     static const Shared<UserGiftInfo>& gift(GiftType type) { return player().curUserGiftInfoDic.at(type); }
 
-    /// Ends at the starter gift, which follows the box.
-    void acceptBox() {
-        openFromTray("Btn_Setting");
-        play(R"(tap SettingPanel/Btn_TreasureBox
-                wait 0.6
-                tidy
-                tap MS_TreasureBoxPopout/bg/Btn_Click
-                until MS_GiftNovicePopout
-                wait 0.6
-                tidy)");
-    }
-
-    void acceptBoxAlone() {
-        acceptBox();
-        play("tap MS_GiftNovicePopout/bg/Btn_Close");
-    }
-
     static void stockBox(const std::vector<int>& plain, const std::vector<int>& afterAd) {
         for (int slot = 0; slot < std::ssize(box().ratioLst); ++slot) {
             box().normal_KnpsacIDsDic[slot] = plain;
@@ -57,6 +40,20 @@ protected:
     void settleWithBox() {
         play("furnish 1 1 1");
         acceptBoxAlone();
+    }
+
+    /// Expects the ornament in the tank after a restart that follows the script.
+    void winRarity(std::string_view script) {
+        constexpr int kHundredDaysAndTheFirstWait = 8'640'300;
+        settleWithBox();
+        const int shown = state("ornamentsShown");
+        tapChestAfter(kHundredDaysAndTheFirstWait);
+        play("hidden MS_TreasureBoxRewardPopout/bg/Btn_Normal \n tap MS_TreasureBoxRewardPopout/bg/Btn_Ads");
+        play(script);
+        play("restart \n enter");
+        EXPECT_EQ(state("ornamentsShown"), shown + 1);
+        EXPECT_EQ(box().curUserOrnamentInfoLst.size(), 1U);
+        EXPECT_EQ(box().curReward2Index, 1);
     }
 
     void claimAndWelcomeFish(std::string_view popout, const UserGiftInfo& pack) {
@@ -140,21 +137,12 @@ TEST_F(Presents, APrizeIsGrantedExactlyOnceWhenTheGameIsLeftWhileTheLidLifts) {
     play("tap MS_TreasureBoxRewardPopout/bg/Btn_Normal \n restart \n enter \n expect diamonds == 10");
 }
 
-TEST_F(Presents, ARareOrnamentIsKeptWhetherThePlayerPlacesItOrQuitsFirst) {
-    constexpr int kHundredDays = 8'640'300;
-    for (const bool quits : {false, true}) {
-        box().state = TreasureBoxState::None;
-        settleWithBox();
-        const int shown = state("ornamentsShown");
-        tapChestAfter(kHundredDays);
-        play("hidden MS_TreasureBoxRewardPopout/bg/Btn_Normal \n tap MS_TreasureBoxRewardPopout/bg/Btn_Ads \n wait 0.1");
-        if (!quits)
-            play("until EditorPanel \n wait 2 \n tap EditorPanel/bg/Btn_True \n wait 5");
-        play("restart \n enter");
-        EXPECT_EQ(state("ornamentsShown"), shown + 1);
-    }
-    EXPECT_EQ(box().curUserOrnamentInfoLst.size(), 2U);
-    EXPECT_EQ(box().curReward2Index, 2);
+TEST_F(Presents, ARareOrnamentIsPlacedByThePlayerAndOutlastsARestart) {
+    winRarity("until EditorPanel \n wait 2 \n tap EditorPanel/bg/Btn_True \n wait 5");
+}
+
+TEST_F(Presents, ARareOrnamentIsKeptWhenTheGameQuitsWhileTheLidLifts) {
+    winRarity("wait 0.1");
 }
 
 } // namespace

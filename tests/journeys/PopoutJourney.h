@@ -27,6 +27,23 @@ public:
         play("wait 1.3");
     }
 
+    /// Ends at the starter gift, which follows the box.
+    void acceptBox() {
+        openFromTray("Btn_Setting");
+        play(R"(tap SettingPanel/Btn_TreasureBox
+                wait 0.6
+                tidy
+                tap MS_TreasureBoxPopout/bg/Btn_Click
+                until MS_GiftNovicePopout
+                wait 0.6
+                tidy)");
+    }
+
+    void acceptBoxAlone() {
+        acceptBox();
+        play("tap MS_GiftNovicePopout/bg/Btn_Close");
+    }
+
     /// The analytics events since this was last asked, up to the first restart.
     std::vector<std::string> takeReports() { return std::exchange(*reports, {}); }
 

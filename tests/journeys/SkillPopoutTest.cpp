@@ -47,6 +47,7 @@ TEST_F(SkillPopout, ASkillWaitsForItsWaterLevelAndNoAdPlaysUntilOneIsUnlocked) {
 }
 
 TEST_F(SkillPopout, EachSkillPaysAndTheAdMakesThemAllReadyOnceInAQuarterOfAnHour) {
+    acceptBoxAlone(); // The first skill's taps come from the box.
     openWithAllUnlocked();
     const BigInt perTap = player().CurUserClickEarning();
 

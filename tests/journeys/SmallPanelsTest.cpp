@@ -38,7 +38,7 @@ TEST(OfflineEarnings, AreAFifthOfUpToSixHoursAndNeverNegative) {
 
 TEST_F(SmallPanels, TimeAwayIsPaidAtStartAndOnResumePlainOrDoubledOrNotAtAll) {
     play("furnish 1 1 1");
-    player().curUserTreasureBoxInfo->IdleTreasureBoxLand();
+    acceptBoxAlone();
     play("restart 7200 \n until OfflinePanel \n until-gone LoadingPanel \n wait 0.6 \n tidy");
     EXPECT_NEAR(secondsPaidBy("tap OfflinePanel/bg/nomalCliamBtn \n hidden OfflinePanel"), 1440, 2);
     play("until MS_GiftNovicePopout \n wait 3 \n tap MS_GiftNovicePopout/bg/Btn_Close");
