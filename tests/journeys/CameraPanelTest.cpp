@@ -79,7 +79,8 @@ TEST(CameraPanel, ARefusedShutterTakesNothingAndTheZoomEndsWithThePanel) {
 }
 
 TEST(CameraPanel, TheAlbumLiesInTheSharedStorage) {
-    EXPECT_EQ(CaptureScreenUtils::albumFolder("/storage/emulated/0/Android/data/app/files"), "/storage/emulated/0/DCIM/Camera");
+    EXPECT_EQ(CaptureScreenUtils::albumFolder("/storage/emulated/0/Android/data/app/files"),
+              "/storage/emulated/0/DCIM/Camera");
     EXPECT_EQ(CaptureScreenUtils::albumFolder("/home/AndroidFan/game"), "/home/AndroidFan/game/DCIM/Camera");
 }
 

@@ -1,5 +1,6 @@
 #include "economy/controllers/D_KnapsackDataCtrl.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasSpace.h"
 #include "framework/GameMgr.h"
 #include "framework/ui/UIViewMgr.h"
 #include "journeys/PopoutJourney.h"
@@ -10,8 +11,6 @@
 
 namespace tess {
 namespace {
-
-using testing::Contains;
 
 class Presents : public testing::Test, public PopoutJourney {
 protected:
@@ -28,10 +27,15 @@ protected:
         }
     }
 
+    static Vec2 chestOnScreen() {
+        const Node& land = FishTankMgr::getInst().TreasureBoxController().LandEntity()->node();
+        return GameMgr::getInst().Camera3D().worldToScreenPoint(
+            land.getInChildren<TreasureBoxItem>()->node().position());
+    }
+
     void tapChestAfter(int seconds) {
         play(fmt::format("clock {} \n wait 1.1", seconds));
-        const Node& land = FishTankMgr::getInst().TreasureBoxController().LandEntity()->node();
-        const Vec3 point = GameMgr::getInst().Camera3D().worldToScreenPoint(land.getInChildren<TreasureBoxItem>()->node().position());
+        const Vec2 point = chestOnScreen();
         play(fmt::format("tap {:.0f} {:.0f} \n until MS_TreasureBoxRewardPopout \n wait 0.6 \n tidy", point.x,
                          static_cast<float>(platform().screenSize().y) - point.y));
     }
@@ -81,7 +85,8 @@ protected:
 TEST_F(Presents, BothGiftsBringTheirItemsAndTheirFishOnce) {
     acceptBox();
     claimAndWelcomeFish("MS_GiftNovicePopout", *gift(GiftType::Novice));
-    EXPECT_THAT(takeReports(), testing::IsSupersetOf({"Luckychest_Appear", "Libao_xinshou_popup", "Buy_xinshou_finish"}));
+    EXPECT_THAT(takeReports(),
+                testing::IsSupersetOf({"Luckychest_Appear", "Libao_xinshou_popup", "Buy_xinshou_finish"}));
     UIViewMgr::getInst().OpenPopout(ViewName::MS_GiftNovicePopout, gift(GiftType::Novice));
     play("hidden MS_GiftNovicePopout");
 
@@ -121,6 +126,14 @@ TEST_F(Presents, TheBoxPaysItsPlainPrizeOrTheOneItNamesForAnAd) {
     play("tap MS_TreasureBoxRewardPopout/bg/Btn_Normal \n wait 4");
     EXPECT_NEAR(BigInt((coins() - before) / player().CurUserSecondEarning()).get_d(), 300 + 4, 1);
     EXPECT_EQ(state("diamonds"), diamonds + 15);
+}
+
+TEST_F(Presents, TheTapThatClosesAPopoutDoesNotReachTheChestBehindIt) {
+    acceptBoxAlone();
+    tapChestAfter(300);
+    Node& close = UIViewMgr::getInst().getViewGo(ViewName::MS_TreasureBoxRewardPopout)->child("bg/Btn_Close");
+    close.setPosition(CanvasSpace::screenToWorld(chestOnScreen()));
+    play("tap MS_TreasureBoxRewardPopout/bg/Btn_Close \n wait 0.6 \n hidden MS_TreasureBoxRewardPopout");
 }
 
 TEST_F(Presents, APrizeIsGrantedExactlyOnceWhenTheGameIsLeftWhileTheLidLifts) {

@@ -23,7 +23,8 @@ protected:
     }
 
     static void give(int itemId, int count) {
-        D_KnapsackDataCtrl::getInst().AddKnapsack(std::make_shared<UserKnapsackInfo>(ResourcesMgr::getInst().getKnapsackInfo(itemId), count));
+        D_KnapsackDataCtrl::getInst().AddKnapsack(
+            std::make_shared<UserKnapsackInfo>(ResourcesMgr::getInst().getKnapsackInfo(itemId), count));
     }
 };
 
@@ -46,6 +47,11 @@ TEST_F(SmallPanels, TimeAwayIsPaidAtStartAndOnResumePlainOrDoubledOrNotAtAll) {
     const std::string anHourAway = "pause \n clock 3600 \n resume \n wait 0.6 \n";
     EXPECT_NEAR(secondsPaidBy(anHourAway + "tap OfflinePanel/bg/adCliamBtn \n until-gone OfflinePanel"), 1440, 2);
     EXPECT_NEAR(secondsPaidBy(anHourAway + "tap OfflinePanel/bg/closeBtn \n hidden OfflinePanel"), 0, 2);
+
+    play("wait 3");
+    openFromTray("Btn_Knapsack");
+    EXPECT_NEAR(secondsPaidBy(anHourAway + "tap OfflinePanel/bg/nomalCliamBtn \n wait 3"), 723, 2)
+        << "with no counter in sight";
 }
 
 TEST_F(SmallPanels, TheSwitchesSilenceTheGameAndTheLanguageOutlastsIt) {
@@ -73,7 +79,8 @@ TEST_F(SmallPanels, TheSwitchesSilenceTheGameAndTheLanguageOutlastsIt) {
             text SettingPanel/bg/Img_Title == 设置
             tidy
             tap SettingPanel/bg/Btn_Close)");
-    EXPECT_THAT(takeReports(), ElementsAre("Main_Sound_Off", "Main_Music_Off", "Main_Sound_On", "Main_Music_On", "Main_Language_cn", "Main_Setting_Close"));
+    EXPECT_THAT(takeReports(), ElementsAre("Main_Sound_Off", "Main_Music_Off", "Main_Sound_On", "Main_Music_On",
+                                           "Main_Language_cn", "Main_Setting_Close"));
     play("restart \n enter \n expect language == 0");
 }
 
@@ -90,7 +97,8 @@ TEST_F(SmallPanels, FiveFeedingsADayEachPayAtOnceAndShowTheirCardAfterTheShow) {
                             tidy
                             tap ActivityPanel/RewardView/Btn_Take
                             clock 180
-                            wait 1.5)", due));
+                            wait 1.5)",
+                         due));
     }
     refusal("tap MainScenePanel/bg/Left/LeftGroup/Btn_Activity");
     play("wait 0.2 \n hidden ActivityPanel");
@@ -117,7 +125,8 @@ TEST_F(SmallPanels, KnapsackItemsAreDescribedAndUsedOneAtATime) {
                         tidy
                         wait 0.4
                         tap 960 500
-                        hidden KnapsackPanel/bg/ShowDes)", first));
+                        hidden KnapsackPanel/bg/ShowDes)",
+                     first));
     EXPECT_NEAR(secondsPaidBy(fmt::format("tap {}/Btn_Use \n wait 2", first)), 302, 1);
 
     const BigInt plain = player().CurUserSecondEarning();

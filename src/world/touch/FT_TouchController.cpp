@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/UISystem.h"
 #include "framework/GameMgr.h"
 #include "framework/seams/Tutorial.h"
 #include "framework/seams/ViewRecords.h"
@@ -115,7 +116,7 @@ bool FT_TouchController::hasSettled() {
 double FT_TouchController::tapDuration() {
     if (InputFinger::GetTouchDown(0))
         clickLastTime = Time::realSinceStart();
-    else if (InputFinger::GetTouchUp(0) && !CommonUtils::IsClickUI())
+    else if (InputFinger::GetTouchUp(0) && !uiSystem().wasReleasedOnWidget() && !CommonUtils::IsClickUI())
         return Time::realSinceStart() - clickLastTime;
     return std::numeric_limits<double>::infinity();
 }

@@ -14,6 +14,7 @@
 #include "framework/ui/UIViewMgr.h"
 #include "framework/utils/GameDataUtils.h"
 #include "platform/Log.h"
+#include "screens/main/skills/SkillReports.h"
 #include "services/ads/AdManager.h"
 
 namespace tess {
@@ -36,12 +37,6 @@ void showWait(const Node& item, bool isWaiting, std::int64_t secondsLeft, float 
     countDown.node().setActive(isWaiting);
     countDown.setText(GameDataUtils::getDownTimeStr(secondsLeft));
     item.child("Txt_Name").setActive(!isWaiting);
-}
-
-DataPointMgr::Name useReportOf(SkillType type) {
-    if (type == SkillType::Skill1)
-        return DataPointMgr::Use_skill_1_Cilck;
-    return type == SkillType::Skill2 ? DataPointMgr::Use_skill_2_Cilck : DataPointMgr::Use_skill_3_Cilck;
 }
 
 BigInt worthOfSkill2() {
@@ -93,7 +88,7 @@ void MS_SkillUIItem::release() {
     Refresh();
     child<Sparkles>("Stars").emit(kStars);
     AudioMgr::getInst().PlayEffect(Sound::kUseSkill);
-    D_DataPointCtrl::getInst().sendMessage(useReportOf(userSkillInfo->skillType()));
+    SkillReports::send(SkillReports::kUse, userSkillInfo->skillType());
 }
 
 void MS_SkillUI::InitSkillItem() {
