@@ -16,6 +16,7 @@
 #include "framework/seams/Tutorial.h"
 #include "framework/sound/AudioMgr.h"
 #include "framework/ui/UIViewMgr.h"
+#include "framework/utils/GameDataUtils.h"
 #include "screens/main/hud/FingerUI.h"
 
 namespace tess {
@@ -137,7 +138,8 @@ void WaterLevelUI::onLevelUpClick(int levels) {
 
 void WaterLevelUI::offerAdvancedGift() const {
     const Shared<UserGiftInfo> gift = AllDataMgr::getInst().curUserGiftInfoDic.at(GiftType::Advance);
-    if (btn_GiftAdvance->activeSelf() || gift->isBuy || water().CurWaterLv() < kAdvancedGiftLevel ||
+    const bool hasEnded = gift->endLimitedTime != 0 && gift->endLimitedTime <= GameDataUtils::getCurDayTotalSeconds();
+    if (btn_GiftAdvance->activeSelf() || gift->isBuy || hasEnded || water().CurWaterLv() < kAdvancedGiftLevel ||
         !tutorial().IsCompleteGuide(kRewardStep))
         return;
     GameMgr& game = GameMgr::getInst();

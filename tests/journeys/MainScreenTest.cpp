@@ -1,0 +1,279 @@
+#include "economy/controllers/D_WaterDataCtrl.h"
+#include "economy/rewards/AllRewardMgr.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "framework/GameMgr.h"
+#include "framework/events/EventConst.h"
+#include "framework/seams/HintFingers.h"
+#include "framework/seams/Tutorial.h"
+#include "framework/utils/GameDataUtils.h"
+#include "journeys/MainScreenFixture.h"
+#include "screens/main/MainScene.h"
+#include "screens/main/MainScenePanel.h"
+
+#include <set>
+
+namespace tess {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+const std::string kX1 = "Bottom/Btns/Btn_LevelUpX1";
+const std::string kX10 = "Bottom/Btns/Btn_LevelUpX10";
+const std::string kX100 = "Bottom/Btns/Btn_LevelUpX100";
+const std::string kChest = "Bottom/ClickEarning/Reward/Btn_RewardIcon";
+const std::string kToggle = "Left/LeftGroup/Btn_LeftToggle";
+const std::string kFeed = "Left/LeftGroup/Btn_Activity";
+
+struct ScriptedTutorial : ITutorial {
+    bool IsCompleteGuide(int id) const override { return complete.contains(id); }
+    void OpenGuide(int id, float /*delayTime*/) override { opened.push_back(id); }
+
+    std::set<int> complete;
+    std::vector<int> opened;
+};
+
+struct OneHint : IHintFingers {
+    Click_FingerType CurFingerType() const override { return shown; }
+    bool closeFinger(Click_FingerType kind) override {
+        return kind == shown && std::exchange(shown, Click_FingerType::None) == kind;
+    }
+
+    Click_FingerType shown = Click_FingerType::None;
+};
+
+struct StandIns {
+    ScriptedTutorial guide;
+    OneHint hints;
+};
+
+// The stand-ins come first, so that they outlive the game.
+class MainScreen : protected StandIns, public MainScreenFixture {
+protected:
+    static MainScenePanel& panel() { return *UIViewMgr::getInst().getView<MainScenePanel>(ViewName::MainScenePanel); }
+    static D_WaterDataCtrl& water() { return D_WaterDataCtrl::getInst(); }
+
+    template <class T>
+    static T& widget(const std::string& path) {
+        return panel().node().child<T>("bg/" + path);
+    }
+
+    static void reopen() {
+        MainScene::close(false);
+        MainScene::open(false);
+    }
+
+    void setWaterLevel(int level) {
+        data().curUserGiftInfoDic.at(GiftType::Advance)->isBuy = true;
+        water().onUpgradeWaterLvClick(level - water().CurWaterLv());
+    }
+};
+
+TEST_F(MainScreen, OnlyATapOnTheWaterEarnsAndFloatsItsAmount) {
+    const BigInt before = coins();
+    tapWater();
+    tapWater();
+    EXPECT_EQ(coins(), before + 2 * data().CurUserClickEarning());
+    EXPECT_EQ(text("Up/Earning/Text"), money(coins()));
+    EXPECT_EQ(text("Click_Effect[1]/Text"), money(data().CurUserClickEarning()));
+    EXPECT_EQ(water().onlineClickCount(), 2);
+    journey.play("wait 0.8");
+    EXPECT_FALSE(isShown("Click_Effect"));
+
+    const BigInt earned = coins();
+    tap(kToggle);
+    UIViewMgr::getInst().openCheckTipsView({"Sure?", [] {}, [] {}});
+    journey.play("wait 0.5 \n tap CheckTipsView/bg/Btn_Yes");
+    EventManager::getInst().TriggerEvent(EventConst::onMainScenePanelActiveClickEarningEvent, false);
+    tapWater();
+    EXPECT_EQ(coins(), earned);
+}
+
+TEST_F(MainScreen, TheMonthCardTapsUnseen) {
+    data().startReleaseMonthCard();
+    data().onClickEarningUpdate();
+    UserMonthCardInfo& card = *data().curUserMonthCardInfo;
+    card.autoClickDurationTime = 1;
+    card.autoClickCount = 3.9F;
+    const BigInt before = coins();
+    journey.play("wait 2.2");
+    EXPECT_EQ(coins(), before + 6 * data().CurUserClickEarning());
+    EXPECT_EQ(water().onlineClickCount(), 0);
+}
+
+TEST_F(MainScreen, EachButtonBuysItsLevelsAtThePriceAndGainThatItShows) {
+    data().ConsumeEarning(coins());
+    EXPECT_FALSE(widget<Button>(kX1).interactable());
+    EXPECT_FALSE(isShown(kX10));
+    setWaterLevel(1);
+
+    for (const auto& [button, levels] : {std::pair{kX1, 1}, {kX10, 10}, {kX100, 100}}) {
+        const BigInt price = water().getUpgradeLevelPriceXn(levels);
+        const BigInt perTap = data().CurUserClickEarning();
+        const int level = water().CurWaterLv();
+        data().AddEarning(price);
+        EXPECT_EQ(text(button + "/Txt_upgradX" + std::to_string(levels)), money(price));
+        const std::string gain = text(button + "/Txt_AddEarning");
+        tap(button);
+        journey.play("wait 0.8");
+        EXPECT_EQ(coins(), 0);
+        EXPECT_EQ(gain, "+" + money(data().CurUserClickEarning() - perTap));
+        EXPECT_EQ(text("Bottom/WaterLv/Text"), std::to_string(level + levels));
+        EXPECT_FLOAT_EQ(widget<Image>("Bottom/ClickEarning/Reward/RewardForward").fillAmount(),
+                        water().CurRewardFillValue());
+    }
+}
+
+TEST_F(MainScreen, TheLargerButtonsStayOutUntilAWhileAfterTheLastRaise) {
+    journey.play("coins 100000");
+    tap(kX1);
+    journey.play("wait 3.2");
+    tap(kX1); // While they slide back.
+    journey.play("wait 2.8");
+    tap(kX10);
+    journey.play("wait 3.6");
+    EXPECT_EQ(water().CurWaterLv(), 13);
+    EXPECT_FALSE(isShown(kX10));
+}
+
+TEST_F(MainScreen, EachWaitingRewardDoublesTheTap) {
+    EXPECT_FALSE(widget<Button>(kChest).interactable());
+    setWaterLevel(100);
+    ASSERT_GT(water().RewardStack().size(), 1U);
+    while (!water().RewardStack().empty()) {
+        const BigInt perTap = data().CurUserClickEarning();
+        tap(kChest);
+        EXPECT_EQ(text("Bottom/ClickEarning/Click/Txt_ClickEarning"), money(perTap * 2));
+    }
+    EXPECT_FALSE(widget<Button>(kChest).interactable());
+    EXPECT_THAT(analytics, Contains("Chest__Doubleprofits_cilck"));
+}
+
+TEST_F(MainScreen, AtTheTopLevelNothingIsLeftToBuy) {
+    setWaterLevel(1995);
+    data().AddEarning(water().CurUpgradeLevelPriceX100());
+    tap(kX1);
+    journey.play("wait 0.6");
+    EXPECT_THAT(text(kX100 + "/Txt_AddEarning"), testing::Not(StartsWith("+-")));
+    tap(kX100);
+    EXPECT_EQ(water().CurWaterLv(), 2000);
+    for (const auto& [button, price] : {std::pair{kX1, "X1"}, {kX10, "X10"}, {kX100, "X100"}}) {
+        EXPECT_EQ(text(button + "/Txt_upgrad" + price), "Max");
+        EXPECT_FALSE(widget<Button>(button).interactable());
+        EXPECT_FALSE(isShown(button + "/Txt_AddEarning"));
+    }
+    journey.play("tidy");
+}
+
+TEST_F(MainScreen, ItGrowsWithTheTutorialAndStartsItsLessons) {
+    plug<ITutorial>(guide);
+    guide.complete = {1210};
+    reopen();
+    EXPECT_TRUE(isShown("Up/Earning"));
+    for (const char* hidden : {"Bottom", "Up/Prosperity", "Right/RightGroup/Btn_Fish", "Left/Btn_Shop"})
+        EXPECT_FALSE(isShown(hidden)) << hidden;
+
+    data().ConsumeEarning(coins());
+    journey.play("coins 9");
+    tapWater();
+    EXPECT_THAT(guide.opened, ElementsAre());
+    tapWater();
+    guide.complete.insert({1300, 1610});
+    tapWater();
+    reopen();
+    water().onUpgradeWaterLvClick(8);
+    journey.play("coins 100000");
+    tap(kX1);
+    EXPECT_THAT(guide.opened, ElementsAre(1300, 1400, 1650, 11100));
+
+    analytics.clear();
+    EventManager::getInst().TriggerEvent(EventConst::onMainScenePanelGuideShowUIEvent, 7);
+    EXPECT_TRUE(isShown("Left/Btn_Shop") && isShown(kToggle));
+    EXPECT_THAT(analytics, ElementsAre("Edit_icon_Appear", "Shop_Popup"));
+}
+
+TEST_F(MainScreen, TheHintToFeedUnfoldsTheTrayAndGoesWhenItIsFollowed) {
+    plug<IHintFingers>(hints);
+    EXPECT_TRUE(isShown(kToggle + "/dian"));
+    EXPECT_FALSE(isShown(kFeed));
+    hints.shown = Click_FingerType::Activity;
+    journey.play("wait 1.6");
+    EXPECT_EQ(text(kFeed + "/Text"), "Free");
+    EXPECT_LT(glm::distance(panel().node().child("bg/Finger/Finger").position(), widget<Button>(kFeed).node().position()), 0.1F);
+    tap(kFeed);
+    EXPECT_EQ(hints.shown, Click_FingerType::None);
+    EXPECT_EQ(data().curFeedFishLimitedCount, 4);
+}
+
+TEST_F(MainScreen, AGiftHasAButtonOnlyWhileItsOfferRunsAndIsNotOfferedAfterwards) {
+    const std::string button = "Left/LeftGroup/Btn_GiftAdvance";
+    EXPECT_FALSE(isShown(button));
+    data().curUserGiftInfoDic.at(GiftType::Advance)->endLimitedTime = GameDataUtils::getCurDayTotalSeconds() + 7200;
+    skip(0);
+    EXPECT_THAT(text(button + "/Text"), testing::AnyOf("02:00:00", StartsWith("01:59:5")));
+    skip(7200);
+    EXPECT_FALSE(isShown(button));
+
+    water().onUpgradeWaterLvClick(100);
+    data().AddEarning(water().CurUpgradeLevelPriceX1());
+    tap(kX1);
+    journey.play("wait 0.2 \n expect views lacks MS_GiftAdvancePopout");
+}
+
+TEST_F(MainScreen, FollowingAFishClearsTheScreenUntilThePlayerGoesBack) {
+    panel().onFollowTargetEvent(true);
+    journey.play("wait 0.5");
+    EXPECT_NE(journey.refusal("tap MainScenePanel/bg/Left/Btn_Shop"), "");
+    tap("Tips/Btn_SaveChange");
+    reopen(); // In the middle of its entrance.
+    EXPECT_FALSE(isShown("Tips"));
+    tap(kToggle);
+}
+
+TEST_F(MainScreen, BuffsHaveARowEachForAsLongAsTheyRun) {
+    const auto grant = [](int item) { AllRewardMgr::getInst().onUseKnapsackEvent(item, 1, ShowUseKanpsackType::None); };
+    const std::string row = "Up/Buff/Parent/go_BuffItem";
+    grant(1001);
+    const std::int64_t duration = data().curUserBuffInfoLst[0]->durationTime();
+    EXPECT_EQ(text(row + "/Text"), GameDataUtils::getDownTimeStr(duration));
+
+    MainScene::close(false);
+    grant(1001);
+    grant(1003);
+    MainScene::open(false);
+    EXPECT_EQ(text(row + "/Text"), GameDataUtils::getDownTimeStr(2 * duration));
+    EXPECT_TRUE(isShown(row + "[1]"));
+    EXPECT_FALSE(isShown(row + "[2]"));
+
+    skip(2 * duration + data().curUserBuffInfoLst[1]->durationTime());
+    EXPECT_FALSE(isShown(row));
+}
+
+TEST_F(MainScreen, ProsperityRewardsAreClaimedInOrderAndOnce) {
+    const std::string track = "ProsperityPanel/bg/ProsperityItemBg/Scroll View/Viewport/Content/ProsperityItem";
+    const auto& stages = data().curUserProsperityInfoLst;
+    EXPECT_FALSE(isShown("Up/Prosperity/Btn_Reward/dian"));
+    data().curFeedFishAddProsperity = stages[1]->curProsperityInfo->finishValue;
+    EventManager::getInst().TriggerEvent(EventConst::onProsperityUpdateEvent);
+    EXPECT_TRUE(isShown("Up/Prosperity/Btn_Reward/dian"));
+
+    tap("Up/Prosperity/Btn_Prosperity");
+    journey.play("until ProsperityPanel \n wait 0.5 \n tap " + track + "[1]/bg/Click");
+    journey.play("shown ProsperityPanel/bg/ProsperityItemBg/ItemDes \n tidy");
+    EXPECT_FALSE(stages[1]->isGetReward);
+
+    const int diamonds = data().curUserDiamond + stages[0]->curProsperityInfo->rewardID_Count[1];
+    for (const char* stage : {"[0]", "[0]", "[1]"})
+        journey.play("tap " + track + stage + "/bg/Click");
+    EXPECT_TRUE(stages[1]->isGetReward);
+    EXPECT_EQ(std::ranges::count(analytics, "Prosperity_Reward"), 2);
+
+    journey.play("tap ProsperityPanel/bg/Btn_Back \n wait 0.6 \n expect views lacks ProsperityPanel");
+    EXPECT_EQ(text("Up/Diamond/Text"), std::to_string(diamonds));
+    EXPECT_FALSE(isShown("Up/Prosperity/Btn_Reward/dian"));
+}
+
+} // namespace
+} // namespace tess
