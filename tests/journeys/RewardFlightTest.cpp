@@ -98,7 +98,7 @@ TEST_F(NewcomerPopout, AHugeFishTakesTwoPressesAfterItsFirstSecond) {
 }
 
 TEST_F(NewcomerPopout, AnOrnamentShowsTheGrowthOnlyIfBoughtAndThenRunsItsActionOnce) {
-    journey.play("furnish 1 0 0");
+    journey.play("furnish 1 1 1");
     arrive();
     const BigInt earning = data().CurUserSecondEarning();
     ASSERT_GT(earning, 0);

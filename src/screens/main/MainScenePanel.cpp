@@ -141,6 +141,7 @@ void MainScenePanel::onRegisterEvent() {
 void MainScenePanel::updateSecondEarning() {
     const BigInt& earning = AllDataMgr::getInst().CurUserSecondEarning();
     txt_SecondEarningUp->setText("+" + BigUnit::getUnitMorePointString(earning));
+    tr_SecondEarning->child<Text>("Steady").setText(txt_SecondEarningUp->text());
     txt_SecondEarningUp->node().setActive(earning > 0);
     tr_SecondEarning->setActive(earning > 0);
 }
@@ -152,7 +153,7 @@ void MainScenePanel::updateDiamond() {
 void MainScenePanel::onScendUpdateEvent() {
     tweens::kill(*txt_SecondEarningUp);
     txt_SecondEarningUp->setColor(kSecondColor.withAlpha(0));
-    tweens::colorTo(*txt_SecondEarningUp, kSecondColor, kSecondEarningFade).ease(Ease::OutCubic);
+    tweens::colorTo(*txt_SecondEarningUp, kSecondColor, kSecondEarningFade).ease(Ease::InCubic);
 
     mS_FingerUI->updateFingerUI();
     if (hintFingers().CurFingerType() == Click_FingerType::Activity)
