@@ -194,6 +194,41 @@ TEST_F(MainScreen, ItGrowsWithTheTutorialAndStartsItsLessons) {
     EXPECT_THAT(analytics, ElementsAre("Edit_icon_Appear", "Shop_Popup"));
 }
 
+TEST_F(MainScreen, EveryButtonLeadsToItsScreenAndIsReported) {
+    struct Way {
+        const char* button;
+        const char* view;
+        bool coversMainScreen;
+        const char* report;
+    };
+    constexpr Way kWays[]{
+        {"Right/RightGroup/Btn_OrnamentGroup", "FunctionPanel", false, "Story_click"},
+        {"Right/RightGroup/Btn_Fish", "FunctionPanel", false, "ManageFishicon_Click"},
+        {"Right/RightGroup/Btn_Ornament", "FunctionPanel", false, "ManageDecoraicon_Click"},
+        {"Skill/SkillItem_etc", "MS_SkillPopout", true, "Skill_click"},
+        {"Left/Btn_Shop", "ShopPanel", false, "Shop_Cilck"},
+        {"Left/LeftGroup/Btn_Setting", "SettingPanel", true, "Main_Setting_Click"},
+        {"Left/LeftGroup/Btn_Knapsack", "KnapsackPanel", false, "Bag_Cilck"},
+        {"Left/LeftGroup/Btn_Picture", "PicturePanel", true, "Collecttion_Cilck"},
+        {"Left/LeftGroup/Btn_Task", "TaskPanel", true, "Task_Cilck"},
+        {"Left/Btn_Camera", "CameraPanel", false, "Camera_Click"},
+        {"Left/Btn_Build", "EditorPanel", false, "MangeEditicon_Cilck"},
+    };
+    UIViewMgr& views = UIViewMgr::getInst();
+    tap(kToggle);
+    for (const Way& way : kWays) {
+        SCOPED_TRACE(way.button);
+        journey.play("wait 0.5");
+        tap(way.button);
+        journey.play(std::string("until ") + way.view);
+        EXPECT_EQ(views.IsAcitveView(ViewName::MainScenePanel), way.coversMainScreen);
+        EXPECT_THAT(analytics, Contains(way.report));
+        views.CloseView(way.view);
+        views.closeUIGaussianBlur();
+        MainScene::open(false);
+    }
+}
+
 TEST_F(MainScreen, TheHintToFeedUnfoldsTheTrayAndGoesWhenItIsFollowed) {
     plug<IHintFingers>(hints);
     EXPECT_TRUE(isShown(kToggle + "/dian"));
