@@ -1,5 +1,4 @@
 #include "economy/controllers/D_SkillDataCtrl.h"
-#include "framework/resources/ResourcesMgr.h"
 #include "journeys/MainScreenFixture.h"
 #include "world/FishTankMgr.h"
 #include "world/treasure/FT_TreasureBoxController.h"
@@ -23,8 +22,7 @@ protected:
 TEST_F(SkillBar, TheFirstSkillTapsByItselfThenCoolsDownAndIsReadyAgain) {
     EXPECT_FALSE(isShown("Skill/SkillItem_1") || isShown("Skill/SkillItem_Ad"));
     // The treasure box does the tapping.
-    data().curUserTreasureBoxInfo->curUserTB_LandInfo =
-        std::make_shared<UserLandInfo>(ResourcesMgr::getInst().getLandInfo(1001), LandUserType::TreasureSale);
+    data().curUserTreasureBoxInfo->IdleTreasureBoxLand();
     FishTankMgr::getInst().TreasureBoxController().createTreasureBoxLand(false);
     journey.play("wait 3.1");
     const UserSkillInfo& skill = unlock(SkillType::Skill1);

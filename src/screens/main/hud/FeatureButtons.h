@@ -7,7 +7,6 @@ namespace tess {
 
 class FeedingEntry;
 class FingerUI;
-enum class FunctionPanelOpenScrollType;
 enum class GiftType;
 
 /// The buttons of the main screen that lead to every other screen, with their red dots, and the tray that folds the

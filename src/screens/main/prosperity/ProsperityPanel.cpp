@@ -123,7 +123,20 @@ void ProsperityPanel::lateUpdate() {
     rect_ProsperityParentBg->setOffsets(rows.offsetMin(), rows.offsetMax());
     rect_ProsperityParentForward->setAnchoredPosition(rows.anchoredPosition() + kBarInset);
     if (describedReward)
-        tr_ItemDes->setPosition(describedReward->position());
+        placeItemDes();
+}
+
+// The bubble stays within the frame, and its tail over the reward.
+void ProsperityPanel::placeItemDes() const {
+    const Node& frame = *tr_ItemDes->parent();
+    const auto widthOf = [](const Node& node) { return node.require<RectTransform>().size().x; };
+    const float reach = (widthOf(frame) - widthOf(*tr_ItemDes)) / 2;
+    const Vec3 reward = frame.inverseTransformPoint(describedReward->position());
+    const float x = std::clamp(reward.x, -reach, reach);
+    tr_ItemDes->setLocalPosition({x, reward.y, 0});
+    Node& tail = tr_ItemDes->child("Tail");
+    const float tailReach = widthOf(*tr_ItemDes) / 2 - widthOf(tail);
+    tail.setLocalPosition({std::clamp(reward.x - x, -tailReach, tailReach), tail.localPosition().y, 0});
 }
 
 void ProsperityPanel::showItemDes(const std::string& str, Node& target) {

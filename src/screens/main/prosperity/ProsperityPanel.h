@@ -27,6 +27,7 @@ private:
     void onRegisterEvent() override;
     void makeRows(const Node& viewport);
     void RefreshAllItem() const;
+    void placeItemDes() const;
     void showPorsperityValueTr();
     void onBackBtnClick();
 
