@@ -14,7 +14,7 @@ protected:
 
     /// Call it again after a restart.
     void arrive() {
-        journey.play("until MainScenePanel \n until-gone LoadingPanel");
+        journey.play("enter");
         D_DataPointCtrl::getInst().sender = [this](const std::string& name) { analytics.push_back(name); };
     }
 

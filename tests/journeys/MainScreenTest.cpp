@@ -236,7 +236,9 @@ TEST_F(MainScreen, TheHintToFeedUnfoldsTheTrayAndGoesWhenItIsFollowed) {
     hints.shown = Click_FingerType::Activity;
     journey.play("wait 1.6");
     EXPECT_EQ(text(kFeed + "/Text"), "Free");
-    EXPECT_LT(glm::distance(panel().node().child("bg/Finger/Finger").position(), widget<Button>(kFeed).node().position()), 0.1F);
+    EXPECT_LT(
+        glm::distance(panel().node().child("bg/Finger/Finger").position(), widget<Button>(kFeed).node().position()),
+        0.1F);
     tap(kFeed);
     EXPECT_EQ(hints.shown, Click_FingerType::None);
     EXPECT_EQ(data().curFeedFishLimitedCount, 4);

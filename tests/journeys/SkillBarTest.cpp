@@ -60,7 +60,8 @@ TEST_F(SkillBar, TheAdEndsTheThirdSkillsBoostAndThenWaitsItself) {
     const UserSkillInfo& skill = unlock(SkillType::Skill3);
     const BigInt perTap = data().CurUserClickEarning();
     press("3");
-    EXPECT_EQ(text("Bottom/ClickEarning/Click/Txt_ClickEarning"), money(perTap * static_cast<long>(skill.EffectValue())));
+    EXPECT_EQ(text("Bottom/ClickEarning/Click/Txt_ClickEarning"),
+              money(perTap * static_cast<long>(skill.EffectValue())));
 
     press("Ad");
     EXPECT_EQ(data().CurUserClickEarning(), perTap);
