@@ -1,8 +1,7 @@
 #include "app/GameOptions.h"
 
 #include "app/CommandLine.h"
-
-#include <charconv>
+#include "platform/Parsing.h"
 
 namespace tess {
 namespace {
@@ -11,8 +10,8 @@ constexpr int kShortestSide = 16;
 constexpr int kLongestSide = 8192;
 
 bool readSide(std::string_view text, int& side) {
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
-    return error == std::errc() && end == text.end() && side >= kShortestSide && side <= kLongestSide;
+    side = exactNumber<int>(text).value_or(0);
+    return side >= kShortestSide && side <= kLongestSide;
 }
 
 bool readSize(std::string_view text, glm::ivec2& size) {

@@ -2,7 +2,6 @@
 
 #include "economy/AllDataMgr.h"
 #include "economy/save/ArchiveMgr.h"
-#include "engine/scene/Template.h"
 #include "framework/GameMgr.h"
 #include "framework/seams/Tutorial.h"
 #include "framework/seams/ViewRecords.h"

@@ -10,6 +10,7 @@
 #include "framework/language/LanguageMgr.h"
 #include "framework/resources/ResourcesMgr.h"
 #include "framework/seams/D_DataPointCtrl.h"
+#include "framework/ui/UIViewMgr.h"
 #include "platform/Log.h"
 #include "services/analytics/Tools.h"
 #include "services/login/NetworkMgr.h"
@@ -46,6 +47,7 @@ void StartUp::start() {
     ArchiveMgr::getInst().Init();
     plugLayers(game.hooks);
     AllDataMgr::getInst().Init();
+    UIViewMgr::Init();
     LanguageMgr::getInst().Init();
     AllRewardMgr::getInst().Init();
     loadSave();

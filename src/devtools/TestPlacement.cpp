@@ -9,6 +9,7 @@
 #include "framework/utils/CommonUtils.h"
 #include "framework/utils/LayersConst.h"
 #include "platform/Input.h"
+#include "platform/Parsing.h"
 #include "screens/panels/function/catalogue/Function_ShopUI.h"
 #include "world/FishTankMgr.h"
 #include "world/placement/FT_OrnamentController.h"
@@ -16,8 +17,6 @@
 #include "world/placement/LandEntityTouch.h"
 #include "world/placement/MapEntity.h"
 #include "world/touch/InputFinger.h"
-
-#include <charconv>
 
 namespace tess {
 namespace {
@@ -40,13 +39,6 @@ Node& controlsOf(const Function_ShopUI& catalogue) {
 void showOrHide(Node& controls) {
     controls.setActive(!controls.activeSelf());
     controls.child<Toggle>("Toggle").setIsOn(false);
-}
-
-std::optional<int> wholeNumber(const std::string& text) {
-    int number = 0;
-    const char* end = text.data() + text.size();
-    const std::from_chars_result result = std::from_chars(text.data(), end, number);
-    return result.ec == std::errc() && result.ptr == end ? std::optional(number) : std::nullopt;
 }
 
 /// False when the pointer is over no cell.
@@ -81,7 +73,7 @@ void TestPlacement::onTouchDown(Function_ShopUI& catalogue) {
             return;
         if (!byId && placeUnderPointer(*selected, OrnamentUserType::Sale))
             catalogue.clearSelection();
-        if (const std::optional<int> id = wholeNumber(controls.child<InputField>("InputField").text()); byId && id)
+        if (const std::optional<int> id = exactNumber<int>(controls.child<InputField>("InputField").text()); byId && id)
             placeUnderPointer(*id, OrnamentUserType::PackageSale);
     }
     lastTime = Time::realSinceStart();

@@ -11,6 +11,7 @@
 #include "economy/controllers/D_ProsperityDataCtrl.h"
 #include "economy/controllers/D_SkillDataCtrl.h"
 #include "economy/controllers/D_WaterDataCtrl.h"
+#include "economy/money/BigUnit.h"
 #include "economy/money/Numbers.h"
 #include "framework/seams/D_DataPointCtrl.h"
 #include "platform/Log.h"
@@ -95,7 +96,8 @@ bool AllDataMgr::onUpgradeWaterLvClick(int upgradeLv, bool isFree) {
         return false;
     water.onUpgradeWaterLvClick(upgradeLv);
     if (upgradeLv == 1 || upgradeLv == 10 || upgradeLv == 100)
-        D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Level_up_coinNum_UpNum_Cilck, price.get_str(), upgradeLv);
+        D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Level_up_coinNum_UpNum_Cilck,
+                                               BigUnit::getUnitMorePointString(price), upgradeLv);
     return true;
 }
 
@@ -176,13 +178,13 @@ bool AllDataMgr::getDailyReward() {
 void AllDataMgr::onSecondEarningUpdate() {
     D_FishDataCtrl::getInst().UpdateAllNumAction();
     D_OrnamentDataCtrl::getInst().UpdateAllNumAction();
-    curUserSecondEarning = D_OrnamentGroupCtrl::getInst().getAllOrnamentSecondEarning();
+    updateCurUserSecondEarning();
 }
 
 void AllDataMgr::onClickEarningUpdate() {
     D_FishDataCtrl::getInst().UpdateAllNumAction();
     D_WaterDataCtrl::getInst().UpdateAllNumAction();
-    curUserClickEarning = clickEarningFrom(D_WaterDataCtrl::getInst().CurClickEarningBase());
+    updateCurUserClickEarning();
 }
 
 void AllDataMgr::onProsperityUpdate() {
@@ -192,6 +194,22 @@ void AllDataMgr::onProsperityUpdate() {
     updateCurFishMaxCount();
     log::info("更新繁荣度！！！！！");
     announce(EventConst::onProsperityEntityUpdateEvent);
+}
+
+void AllDataMgr::onSkillReleaseUpdate() {
+    D_SkillDataCtrl::getInst().updateAllNumAction();
+}
+
+void AllDataMgr::onBuffUpdate() {
+    D_BuffCtrl::getInst().UpdateBuffMutiply();
+}
+
+void AllDataMgr::updateCurUserSecondEarning() {
+    curUserSecondEarning = D_OrnamentGroupCtrl::getInst().getAllOrnamentSecondEarning();
+}
+
+void AllDataMgr::updateCurUserClickEarning() {
+    curUserClickEarning = clickEarningFrom(D_WaterDataCtrl::getInst().CurClickEarningBase());
 }
 
 void AllDataMgr::updateCurUserProsperity() {

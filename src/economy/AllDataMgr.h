@@ -81,10 +81,14 @@ public:
     void onSecondEarningUpdate();
     void onClickEarningUpdate();
     void onProsperityUpdate();
+    void onSkillReleaseUpdate();
+    void onBuffUpdate();
 
 private:
     bool pay(const BigInt& price, bool isFree) { return ConsumeEarning(price) || isFree; }
     BigInt clickEarningFrom(const BigInt& base) const;
+    void updateCurUserSecondEarning();
+    void updateCurUserClickEarning();
     void updateCurUserProsperity();
     void updateCurFishMaxCount();
     void takeOver(const Archive& archive);

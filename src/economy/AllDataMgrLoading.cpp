@@ -58,8 +58,9 @@ void AllDataMgr::loadSave() {
 void AllDataMgr::takeOver(const Archive& archive) {
     static_cast<Archive&>(*this) = archive;
     Password = ArchiveMgr::getInst().storedPassword();
-    if (curUserGiftInfoDic.empty())
-        curUserGiftInfoDic = AllDataHelper::getUserGiftInfoDic();
+    for (const auto& [type, gift] : AllDataHelper::getUserGiftInfoDic())
+        if (!curUserGiftInfoDic.contains(type))
+            curUserGiftInfoDic[type] = gift;
     LanguageMgr::getInst().loadSave(archive.languageId);
 }
 
@@ -70,13 +71,11 @@ void AllDataMgr::clearSave() {
 }
 
 void AllDataMgr::InitDataCtrl() {
-    D_SkillDataCtrl& skills = D_SkillDataCtrl::getInst();
-    D_BuffCtrl& buffs = D_BuffCtrl::getInst();
     D_FishDataCtrl::getInst().Init();
     D_TaskDataCtrl::getInst().Init();
     D_OrnamentDataCtrl::getInst().Init();
-    skills.Init();
-    buffs.Init();
+    D_SkillDataCtrl::getInst().Init();
+    D_BuffCtrl::getInst().Init();
     D_OrnamentGroupCtrl::getInst().Init();
     D_RedPointDataCtrl::getInst().Init();
 
@@ -84,14 +83,14 @@ void AllDataMgr::InitDataCtrl() {
     bus.StartListening(EventConst::onScendEarningUpdateEvent, this, &AllDataMgr::onSecondEarningUpdate);
     bus.StartListening(EventConst::onClickEarningUpdateEvent, this, &AllDataMgr::onClickEarningUpdate);
     bus.StartListening(EventConst::onProsperityUpdateEvent, this, &AllDataMgr::onProsperityUpdate);
-    bus.StartListening(EventConst::onSkillReleaseEvent, this, [&skills] { skills.updateAllNumAction(); });
-    bus.StartListening(EventConst::onBuffChangeEvent, this, [&buffs] { buffs.UpdateBuffMutiply(); });
+    bus.StartListening(EventConst::onSkillReleaseEvent, this, &AllDataMgr::onSkillReleaseUpdate);
+    bus.StartListening(EventConst::onBuffChangeEvent, this, &AllDataMgr::onBuffUpdate);
 
     onSecondEarningUpdate();
     onClickEarningUpdate();
     onProsperityUpdate();
-    skills.updateAllNumAction();
-    buffs.UpdateBuffMutiply();
+    onSkillReleaseUpdate();
+    onBuffUpdate();
 }
 
 void AllDataMgr::onNewDay() {

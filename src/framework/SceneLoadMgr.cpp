@@ -23,14 +23,14 @@ void SceneLoadMgr::LoadScene(std::string_view sceneName, std::function<void()> c
 
 Routine SceneLoadMgr::load(std::string sceneName, std::function<void()> callback) {
     isLoading = true;
-    const std::shared_ptr<SceneOperation> operation = loadSceneAsync(sceneName);
-    operation->allowActivation = false;
-    UIViewMgr::getInst().OpenPanel(ViewName::LoadingPanel, operation);
+    asyneLoad = loadSceneAsync(sceneName);
+    asyneLoad->allowActivation = false;
+    UIViewMgr::getInst().OpenPanel(ViewName::LoadingPanel, asyneLoad);
     co_await until([this] { return canLoad; });
     co_await endOfFrame();
 
     isLoading = false;
-    operation->allowActivation = true;
+    asyneLoad->allowActivation = true;
     co_await endOfFrame();
 
     if (callback)

@@ -3,9 +3,12 @@
 #include "framework/SingletonOfMono.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace tess {
+
+struct SceneOperation;
 
 /// Switches scenes behind the loading screen. The new scene is held back until that screen's bar is full, and the
 /// screen stays until the tank reports that it has been built.
@@ -18,9 +21,13 @@ public:
     /// While another switch is being held back, it only logs a warning.
     void LoadScene(std::string_view sceneName, std::function<void()> callback);
 
+    /// The latest switch; null before the first.
+    const std::shared_ptr<SceneOperation>& AsyneLoad() const { return asyneLoad; }
+
 private:
     Routine load(std::string sceneName, std::function<void()> callback);
 
+    std::shared_ptr<SceneOperation> asyneLoad;
     bool isLoading = false;
 };
 

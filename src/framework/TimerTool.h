@@ -20,6 +20,12 @@ public:
     /// Runs `func` after each of `loopCount` periods, at least once, and then `loopFinishFun`.
     static TimerTool& OpenLoop(float time, int loopCount, Action func, Action loopFinishFun = {});
 
+    /// These two make a new timer as well, and leave this one as it is.
+    TimerTool& StatusOpenOnce(float time, Action func) const { return OpenOnce(time, std::move(func)); }
+    TimerTool& StatusOpenLoop(float time, int periods, Action func, Action loopFinishFun = {}) const {
+        return OpenLoop(time, periods, std::move(func), std::move(loopFinishFun));
+    }
+
     /// Gives this timer another task. The time counted so far stands.
     void TimerInit(float time, bool loop, int periods, Action func, Action loopFinishFun = {});
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "framework/GameMgr.h"
+#include "framework/seams/D_DataPointCtrl.h"
 #include "framework/ui/UIViewMgr.h"
 #include "framework/ui/ViewBase.h"
 #include "journeys/Journey.h"
@@ -117,6 +118,16 @@ TEST(StartUp, GreetingPopoutsComeOneAtATimeAndOnlyWhenDue) {
     EXPECT_EQ(greetingsAfter(300), "OfflinePanel;MS_GiftNovicePopout;MS_GiftAdvancePopout;;");
     AllDataMgr::getInst().curUserGiftInfoDic.at(GiftType::Novice)->isBuy = true;
     EXPECT_EQ(greetingsAfter(290), "MS_GiftAdvancePopout;;;;");
+}
+
+TEST(StartUp, ComingBackAfterFiveMinutesOffersTheOfflineEarnings) {
+    Journey journey;
+    journey.play("until-gone LoadingPanel");
+    std::vector<std::string> events;
+    D_DataPointCtrl::getInst().sender = [&](const std::string& name) { events.push_back(name); };
+    journey.play("pause \n clock 300 \n resume \n until OfflinePanel");
+    EXPECT_NE(world().find("UIGaussianBlurLayer"), nullptr);
+    EXPECT_THAT(events, testing::ElementsAre("Game_Exit", "Offlineearning_Popup"));
 }
 
 TEST(StartUp, WithoutItsTablesTheGameStopsAndLeavesTheSaveAlone) {

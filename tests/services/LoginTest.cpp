@@ -152,6 +152,23 @@ TEST_P(OverEachTransport, AHostileServerLeavesTheLoginRetrying) {
     EXPECT_THAT(log::problems(), testing::IsEmpty());
 }
 
+TEST_F(Online, ALoginThatDoesNotRepeatThePassportSucceedsAndKeepsIt) {
+    Listener listener;
+    listener.serve([&](Connection& connection) {
+        const Incoming incoming = receiveRequest(connection);
+        const Request request = Request::parse(incoming.text);
+        const std::string address = "http://" + listener.address();
+        const std::string values =
+            request.actionId == MessageDefine::BS_Login ? counted("") + counted("") + counted("77") : counted(address);
+        connection.send(wrapAnswer(incoming.via, incoming.via == Via::HttpGet ? address : request.reply(values)));
+    });
+    data().PassportId = "mine";
+    const NetworkMgr& login = startLogin("http://" + listener.address());
+    ASSERT_TRUE(playUntil([&] { return login.isLoginSucc; }));
+    EXPECT_EQ(data().UserId, "77");
+    EXPECT_EQ(data().PassportId, "mine");
+}
+
 TEST_P(OverEachTransport, AnAddressThatLeadsNowhereIsAFailure) {
     const Listener refusing;
     for (const std::string& address :

@@ -136,8 +136,12 @@ bool Condition2(UserFishInfo& fish) {
     return ownsFish(fish.row().unlock_Fish, fish);
 }
 
+bool CanBuy2(UserFishInfo& fish) {
+    return Condition1(fish) && Condition2(fish);
+}
+
 bool CanBuy(UserFishInfo& fish) {
-    return Condition1(fish) && Condition2(fish) && affords(fish.row(), fish.priceValue);
+    return CanBuy2(fish) && affords(fish.row(), fish.priceValue);
 }
 
 bool Condition1(UserOrnamentInfo& ornament) {

@@ -31,6 +31,7 @@ void updateState(LandInfo& row);
 // The same for another of the kind of an owned record.
 bool Condition1(UserFishInfo& fish);
 bool Condition2(UserFishInfo& fish);
+bool CanBuy2(UserFishInfo& fish);
 bool CanBuy(UserFishInfo& fish);
 
 bool Condition1(UserOrnamentInfo& ornament);

@@ -27,7 +27,7 @@ BigInt tenfoldPrice(const LandInfo& land, int copiesOwned) {
 
 } // namespace
 
-void D_LandDataCtrl::UpdateAllNumAction() {
+void D_LandDataCtrl::updateLandSalePrice() {
     CurLandSalePriceDic.clear();
     for (const LandInfo& land : ResourcesMgr::getInst().landData.allLst)
         CurLandSalePriceDic[land.id] = tenfoldPrice(land, CurLandInfoCount(land.id));

@@ -13,8 +13,9 @@ namespace tess {
 /// belong to those. Lands are bought through AllDataMgr.
 class D_LandDataCtrl : public Singleton<D_LandDataCtrl> {
 public:
+    void UpdateAllNumAction() { updateLandSalePrice(); }
     /// Reprices every land of the tables by the copies owned of it.
-    void UpdateAllNumAction();
+    void updateLandSalePrice();
 
     /// An id that the tables lack is logged and gives 0.
     BigInt CurLandSalePrice(int landId) const;

@@ -59,7 +59,8 @@ void D_OrnamentDataCtrl::UpdateAllNumAction() {
         if (const SizeCurves* curves = curvesOf(*row)) {
             const BigInt base = BigUnit::fromTable(row->buyBaseValue);
             const int count = bought[familyOf(*row)];
-            prices[row->id] = {curves->price(count + 1) * base / 100, curves->price(count) * base / 100};
+            updateCurOrnamentPriceDic(row->id, curves->price(count + 1) * base / 100);
+            updateCurOrnamentPrePriceDic(row->id, curves->price(count) * base / 100);
         }
     }
 }
@@ -69,26 +70,28 @@ void D_OrnamentDataCtrl::updateEarnings() {
     for (const auto& ornament : ornaments().owned)
         ++familySize[familyOf(ornament->row())];
 
-    earnings.clear();
+    curOrnamentEarningDic.clear();
+    curOrnamentNextEarningDic.clear();
     earningSum = 0;
     std::map<Family, int> position;
     for (const auto& ornament : ornaments().owned) {
         if (const SizeCurves* curves = curvesOf(ornament->row())) {
             const Family family = familyOf(ornament->row());
             const BigInt earning = curves->earning(++position[family]);
-            earnings[ornament->uniqueID] = {earning, curves->earning(familySize[family] + 1)};
+            updateCurOrnamentEarningDic(ornament->uniqueID, earning);
+            updateCurOrnamentNextEarningDic(ornament->uniqueID, curves->earning(familySize[family] + 1));
             if (hasCatalogueType(ornament->row()))
                 earningSum += earning;
         }
     }
 }
 
-D_OrnamentDataCtrl::Step D_OrnamentDataCtrl::stepOf(const Steps& steps, std::int64_t id) {
-    const auto found = steps.find(id);
-    if (found != steps.end())
+BigInt D_OrnamentDataCtrl::amountOf(const Amounts& amounts, std::int64_t id) {
+    const auto found = amounts.find(id);
+    if (found != amounts.end())
         return found->second;
     log::error(">>>>>>>>>>>>>>>>没找到id:{}  的价格", id);
-    return {};
+    return 0;
 }
 
 BigInt D_OrnamentDataCtrl::CurOrnamentNextEarning(const OrnamentInfo& info) const {
@@ -120,19 +123,19 @@ std::array<bool, 5> D_OrnamentDataCtrl::haveFunctionRedPoint_Sort() const {
 }
 
 BigInt D_OrnamentDataCtrl::getCurOrnamentPrice(int id) const {
-    return stepOf(prices, id).current;
+    return amountOf(curOrnamentPriceDic, id);
 }
 
 BigInt D_OrnamentDataCtrl::getCurOrnamentPrePrice(int id) const {
-    return stepOf(prices, id).neighbour;
+    return amountOf(curOrnamentPrePriceDic, id);
 }
 
 BigInt D_OrnamentDataCtrl::getCurOrnamentEarning(std::int64_t id) const {
-    return stepOf(earnings, id).current;
+    return amountOf(curOrnamentEarningDic, id);
 }
 
 BigInt D_OrnamentDataCtrl::getCurOrnamentNextEarning(std::int64_t id) const {
-    return stepOf(earnings, id).neighbour;
+    return amountOf(curOrnamentNextEarningDic, id);
 }
 
 int D_OrnamentDataCtrl::CurOrnamentInfoCount(int id) const {

@@ -57,19 +57,24 @@ public:
     int getUndecoOrnamentCount2();
     int getUserHaveFishCount() const;
 
-private:
-    /// A value now and one step away: the price before, or the earning after.
-    struct Step {
-        BigInt current;
-        BigInt neighbour;
-    };
-    using Steps = std::map<std::int64_t, Step>;
+    // Each sets one entry, until it is next recomputed.
+    void updateCurOrnamentPriceDic(int id, const BigInt& price) { curOrnamentPriceDic[id] = price; }
+    void updateCurOrnamentPrePriceDic(int id, const BigInt& price) { curOrnamentPrePriceDic[id] = price; }
+    void updateCurOrnamentEarningDic(std::int64_t id, const BigInt& earning) { curOrnamentEarningDic[id] = earning; }
+    void updateCurOrnamentNextEarningDic(std::int64_t id, const BigInt& earning) {
+        curOrnamentNextEarningDic[id] = earning;
+    }
 
-    static Step stepOf(const Steps& steps, std::int64_t id);
+private:
+    using Amounts = std::map<std::int64_t, BigInt>;
+
+    static BigInt amountOf(const Amounts& amounts, std::int64_t id);
     void updateEarnings();
 
-    Steps prices;
-    Steps earnings;
+    Amounts curOrnamentPriceDic;
+    Amounts curOrnamentPrePriceDic;
+    Amounts curOrnamentEarningDic;
+    Amounts curOrnamentNextEarningDic;
     BigInt earningSum;
 };
 

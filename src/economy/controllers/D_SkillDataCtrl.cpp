@@ -50,7 +50,7 @@ void D_SkillDataCtrl::stopListening() {
     EventManager::getInst().StopListening(this);
 }
 
-void D_SkillDataCtrl::updateAllNumAction() {
+void D_SkillDataCtrl::updateCurSkill3ClickMutiply() {
     const auto skill = getUserSkillInfo(SkillType::Skill3);
     curSkill3ClickMutiply = skill && skill->state == SkillState::Release ? wholePart(skill->EffectValue()) : 1;
     announce(EventConst::onClickEarningUpdateEvent);
@@ -58,7 +58,7 @@ void D_SkillDataCtrl::updateAllNumAction() {
 
 void D_SkillDataCtrl::onSkillEndEvent(SkillType type) {
     if (type == SkillType::Skill3)
-        updateAllNumAction();
+        updateCurSkill3ClickMutiply();
 }
 
 void D_SkillDataCtrl::onSkillStateUpdateEvent() {

@@ -15,8 +15,9 @@ public:
 
     void Init();
     void stopListening();
+    void updateAllNumAction() { updateCurSkill3ClickMutiply(); }
     /// Recomputes the tap multiplier, and has the tap earning follow.
-    void updateAllNumAction();
+    void updateCurSkill3ClickMutiply();
 
     /// Null for a skill that the save lacks.
     Shared<UserSkillInfo> getUserSkillInfo(SkillType type) const;

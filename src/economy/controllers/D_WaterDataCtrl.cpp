@@ -12,9 +12,17 @@ UserWaterInfo& D_WaterDataCtrl::userWaterInfo() const {
 }
 
 void D_WaterDataCtrl::UpdateAllNumAction() {
+    updateUpgradeLevelPrice();
+    updateClickEarning();
+}
+
+void D_WaterDataCtrl::updateUpgradeLevelPrice() {
     curUpgradeLevelPriceX1 = getUpgradeLevelPriceXn(1);
     curUpgradeLevelPriceX10 = getUpgradeLevelPriceXn(10);
     curUpgradeLevelPriceX100 = getUpgradeLevelPriceXn(100);
+}
+
+void D_WaterDataCtrl::updateClickEarning() {
     curClickEarningBase = getBaseClickEarning(0);
 }
 

@@ -44,6 +44,8 @@ public:
     void recordOnlineClickCount() { ++userWaterInfo().onlineClickCount; }
 
 private:
+    void updateUpgradeLevelPrice();
+    void updateClickEarning();
     int levelsLeftOf(int wanted) const;
 
     BigInt curUpgradeLevelPriceX1;

@@ -1,6 +1,7 @@
 #include "economy/save/ArchiveCheck.h"
 
 #include "config/Members.h"
+#include "economy/money/Numbers.h"
 #include "economy/save/Archive.h"
 
 namespace tess {
@@ -47,8 +48,10 @@ private:
             missing = what;
     }
 
-    void requirePairs(std::initializer_list<std::size_t> sizes, std::string_view what) {
-        require(std::min(sizes) >= 2, what);
+    /// A cell [number, unit] is raised to its power at every start, which for a damaged unit would take all memory.
+    void requireAmount(const std::vector<int>& cell, std::string_view what) {
+        constexpr int kLargestUnit = 1000;
+        require(valueAt(cell, 1) <= kLargestUnit, what);
     }
 
     // What the rules of the game take for granted, beyond records being there.
@@ -71,18 +74,16 @@ private:
     }
 
     void applyRules(const OrnamentGroupInfo& row) {
-        requirePairs({row.upgrade_EarningLst.size(), row.upgrade_DiamondLst.size(), row.upgrade_MutLst.size(),
-                      row.upgrade_PriceMutLst.size()},
-                     "a group's level values");
+        requireAmount(row.upgrade_MutLst, "a group's level price");
+        requireAmount(row.upgrade_PriceMutLst, "a group's level earning");
     }
 
     void applyRules(const UserSkillInfo& skill) { require(skill.lv >= 1, "a skill's level"); }
     void applyRules(const UserWaterInfo& water) { require(water.waterLv >= 1, "the water level"); }
     void applyRules(const UserOrnamentGroupInfo& group) { require(group.lv >= 1, "a group's level"); }
-    void applyRules(const LandInfo& row) { requirePairs({row.baseNum.size()}, "a land's price"); }
-    void applyRules(const OrnamentInfo& row) { requirePairs({row.buyBaseValue.size()}, "an ornament's price"); }
-    void applyRules(const TaskInfo& row) { requirePairs({row.taskConditionLst.size()}, "a task's condition"); }
-    void applyRules(const ProsperityInfo& row) { requirePairs({row.rewardID_Count.size()}, "a stage's reward"); }
+    void applyRules(const LandInfo& row) { requireAmount(row.baseNum, "a land's price"); }
+    void applyRules(const OrnamentInfo& row) { requireAmount(row.buyBaseValue, "an ornament's price"); }
+    void applyRules(const ProsperityInfo& row) { require(row.rewardID_Count.size() >= 2, "a stage's reward"); }
 };
 
 } // namespace

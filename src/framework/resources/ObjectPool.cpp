@@ -6,6 +6,11 @@
 
 namespace tess {
 
+ObjectPool::ObjectPool(const std::vector<ObjectPoolConfig>& configs) {
+    for (const ObjectPoolConfig& config : configs)
+        GenerateObject(config);
+}
+
 Node& ObjectPool::rootNode() {
     constexpr const char* kRootName = "ObjPool_Clone";
     if (!allRoot)

@@ -23,6 +23,13 @@ public:
         int Count = 0;
     };
 
+    static ObjectPoolConfig Config(std::string key, int count, const Node* target) {
+        return {std::move(key), target, count};
+    }
+
+    ObjectPool() = default;
+    explicit ObjectPool(const std::vector<ObjectPoolConfig>& configs);
+
     void GenerateObject(const ObjectPoolConfig& config);
     bool has(std::string_view key) const { return listDictionary.contains(key); }
 

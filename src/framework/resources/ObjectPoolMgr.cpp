@@ -26,7 +26,7 @@ TESS_COMPONENT(ObjectPoolMgr);
 Node* ObjectPoolMgr::open(std::string_view templatePath, Node* parent) {
     const std::string_view key = keyOf(templatePath);
     if (!pool.has(key))
-        pool.GenerateObject({std::string(key), loadTemplate(templatePath), kMadeInAdvance});
+        pool.GenerateObject(ObjectPool::Config(std::string(key), kMadeInAdvance, loadTemplate(templatePath)));
     return pool.Open(key, parent);
 }
 

@@ -28,12 +28,16 @@ TESS_COMPONENT(ResourcesMgr);
 bool ResourcesMgr::Init() {
     log::info(">>>>>>>>>>>>>>>ResourcesMgr Init:");
     try {
-        static_cast<GameExcelCfg&>(*this) = fromJson(assets().read(kAssetFile));
+        InitAllCfg();
         return true;
     } catch (const std::exception& error) {
         platform().fail(fmt::format("The game's tables ({}) cannot be read: {}", kAssetFile, error.what()));
         return false;
     }
+}
+
+void ResourcesMgr::InitAllCfg() {
+    static_cast<GameExcelCfg&>(*this) = fromJson(assets().read(kAssetFile));
 }
 
 SpritePtr ResourcesMgr::loadSprite(std::string_view path) {

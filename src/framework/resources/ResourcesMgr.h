@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/GameExcelCfg.h"
+#include "engine/math/Color.h"
 #include "framework/SingletonOfMono.h"
 
 #include <string_view>
@@ -16,6 +17,8 @@ class ResourcesMgr : public SingletonOfMono<ResourcesMgr>, public GameExcelCfg {
 public:
     /// Loads the tables. When they are missing or unreadable, the game is stopped and the answer is false.
     bool Init();
+    /// The same, but it throws.
+    void InitAllCfg();
 
     const LanguageData& GetLanguageData() const { return languageData; }
 
@@ -35,6 +38,10 @@ public:
 
     /// The template "Prefabs/" + path itself.
     static const Node* loadTransfromPrefab(std::string_view path);
+
+    /// Clear for a text that names no colour.
+    static Color HtmlToColor(std::string_view hex) { return Color::fromHtml(hex).value_or(kClear); }
+    static void OnDestoryEvent(Node& go, float delayTime = 0) { go.destroy(delayTime); }
 };
 
 } // namespace tess

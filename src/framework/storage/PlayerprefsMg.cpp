@@ -1,32 +1,34 @@
 #include "framework/storage/PlayerprefsMg.h"
 
+#include "engine/core/TypeName.h"
 #include "platform/Log.h"
+
+#include <algorithm>
 
 namespace tess {
 namespace {
 
-template <class Table>
-auto* slotOf(Table& table, std::string_view key) {
-    const auto entry = table.find(key);
-    if (entry == table.end())
+bool accepts(std::string_view key) {
+    const bool isKnown = std::ranges::count(PlayerprefsMg::GetAllKey(), key) > 0;
+    if (!isKnown)
         log::error("PlayerprefsStr 不存在对应的Key值{}", key);
-    return entry != table.end() ? &entry->second : nullptr;
+    return isKnown;
 }
 
 } // namespace
 
 void PlayerprefsMg::Set(std::string_view strKey, std::any objValue) {
-    if (std::any* slot = slotOf(values, strKey))
-        *slot = std::move(objValue);
+    if (accepts(strKey))
+        m_Playerprefs_Dic[std::string(strKey)] = std::move(objValue);
 }
 
 std::any PlayerprefsMg::Get(std::string_view strKey) const {
-    const std::any* slot = slotOf(values, strKey);
-    return slot ? *slot : std::any();
+    const auto entry = m_Playerprefs_Dic.find(strKey);
+    return accepts(strKey) && entry != m_Playerprefs_Dic.end() ? entry->second : std::any();
 }
 
 void PlayerprefsMg::reportWrongType(std::string_view key, const std::type_info& stored, const std::type_info& asked) {
-    log::error("PlayerprefsMg Key值为{} 对应类型为{} 但是获取类型为{}", key, stored.name(), asked.name());
+    log::error("PlayerprefsMg Key值为{} 对应类型为{} 但是获取类型为{}", key, typeName(stored), typeName(asked));
 }
 
 } // namespace tess

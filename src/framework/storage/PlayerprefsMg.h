@@ -3,8 +3,10 @@
 #include "framework/Singleton.h"
 
 #include <any>
+#include <array>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
@@ -20,6 +22,10 @@ inline constexpr std::string_view RevivePopupsToShopInfo = "RevivePopupsToShopIn
 /// of another type than the one asked for is logged and gives nothing.
 class PlayerprefsMg : public Singleton<PlayerprefsMg> {
 public:
+    static constexpr std::array<std::string_view, 2> GetAllKey() {
+        return {PlayerprefsStr::OpenBuySkillInfo, PlayerprefsStr::RevivePopupsToShopInfo};
+    }
+
     void Set(std::string_view strKey, std::any objValue);
 
     /// Empty when nothing is stored.
@@ -38,8 +44,7 @@ public:
 private:
     static void reportWrongType(std::string_view key, const std::type_info& stored, const std::type_info& asked);
 
-    std::map<std::string_view, std::any> values{{PlayerprefsStr::OpenBuySkillInfo, {}},
-                                                {PlayerprefsStr::RevivePopupsToShopInfo, {}}};
+    std::map<std::string, std::any, std::less<>> m_Playerprefs_Dic;
 };
 
 } // namespace tess

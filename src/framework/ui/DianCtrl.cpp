@@ -12,7 +12,7 @@ void DianCtrl::acitveGameObject(bool isActive) {
 
 void DianCtrl::openRed() const {
     node().setActive(true);
-    node().child("red").setActive(true);
+    RedDian().setActive(true);
 }
 
 } // namespace tess

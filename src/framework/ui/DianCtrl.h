@@ -15,7 +15,8 @@ public:
     void acitveGameObject(bool isActive);
     bool IsActive() const { return node().activeSelf(); }
 
-    /// Shows the dot and its child "red".
+    Node& RedDian() const { return node().child("red"); }
+    /// Shows the dot and that child.
     void openRed() const;
 };
 

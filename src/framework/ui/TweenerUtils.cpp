@@ -21,10 +21,9 @@ constexpr Seconds kGather{0.3F, 0.6F};
 constexpr Seconds kStraight{0.6F, 0.9F};
 constexpr float kItemStartScale = 1.5F;
 
-Sequence& appearAt(Node& node, Vec3 position) {
+void appearAt(Node& node, Vec3 position) {
     node.setActive(true);
     node.setPosition(position);
-    return tweens::sequence(node);
 }
 
 Tween& flyTo(Node& node, Vec3 position, Seconds time) {
@@ -32,11 +31,11 @@ Tween& flyTo(Node& node, Vec3 position, Seconds time) {
 }
 
 /// Scatters along the first `axes` axes.
-Sequence& burst(Node& node, Vec3 start, Vec3 target, float reach, int axes) {
-    Vec3 scattered = start;
+Sequence& burst(Node& node, Vec3 target, float reach, int axes) {
+    Vec3 scattered = node.position();
     for (int axis = 0; axis < axes; ++axis)
         scattered[axis] += rng().range(-reach, reach);
-    Sequence& flight = appearAt(node, start);
+    Sequence& flight = tweens::sequence(node);
     flight.append(flyTo(node, scattered, kScatter));
     return flight.append(flyTo(node, target, kGather));
 }
@@ -73,18 +72,34 @@ void PlayExploreUI(std::span<Node* const> exploreTrs, Vec3 startPos, Vec3 target
 }
 
 void PlayExploreUI(Node& exploreTr, Vec3 startPos, Vec3 targetPos, float exploreDes, const Action& EndCallBack) {
-    burst(exploreTr, startPos, targetPos, exploreDes, 2).onComplete(thenHide(exploreTr, EndCallBack));
+    appearAt(exploreTr, startPos);
+    PlayExploreUIEvent(exploreTr, targetPos, exploreDes, EndCallBack);
+}
+
+void PlayExploreUIEvent(Node& exploreTr, Vec3 targetPos, float exploreDes, const Action& EndCallBack) {
+    burst(exploreTr, targetPos, exploreDes, 2).onComplete(thenHide(exploreTr, EndCallBack));
 }
 
 void PlayExploreUI2(Node& exploreTr, Vec3 startPos, Vec3 targetPos, const Action& EndCallBack) {
-    Sequence& flight = appearAt(exploreTr, startPos);
+    appearAt(exploreTr, startPos);
+    PlayExploreUIEvent2(exploreTr, targetPos, EndCallBack);
+}
+
+void PlayExploreUIEvent2(Node& exploreTr, Vec3 targetPos, const Action& EndCallBack) {
+    Sequence& flight = tweens::sequence(exploreTr);
     flight.append(flyTo(exploreTr, targetPos, kStraight)).onComplete(thenHide(exploreTr, EndCallBack));
 }
 
 void PlayExplore3D(std::span<Node* const> exploreTrs, Vec3 startPos, Vec3 targetPos, float exploreDes,
                    const Action& EndCallBack) {
-    for (Node* node : exploreTrs)
-        burst(*node, startPos, targetPos, exploreDes, 3).onComplete(EndCallBack);
+    for (Node* node : exploreTrs) {
+        appearAt(*node, startPos);
+        PlayExplore3DEvent(*node, targetPos, exploreDes, EndCallBack);
+    }
+}
+
+void PlayExplore3DEvent(Node& exploreTr, Vec3 targetPos, float exploreDes, const Action& EndCallBack) {
+    burst(exploreTr, targetPos, exploreDes, 3).onComplete(EndCallBack);
 }
 
 Node& OpenGradualChangeMask(float delay, float closeTimeDelta, float openTimeDelta, bool isWhite, Action callBack) {

@@ -28,6 +28,11 @@ void PlayExploreUI2(Node& exploreTr, Vec3 startPos, Vec3 targetPos, const Action
 void PlayExplore3D(std::span<Node* const> exploreTrs, Vec3 startPos, Vec3 targetPos, float exploreDes,
                    const Action& EndCallBack = {});
 
+/// The same three flights for one node, from where it stands.
+void PlayExploreUIEvent(Node& exploreTr, Vec3 targetPos, float exploreDes, const Action& EndCallBack);
+void PlayExploreUIEvent2(Node& exploreTr, Vec3 targetPos, const Action& EndCallBack);
+void PlayExplore3DEvent(Node& exploreTr, Vec3 targetPos, float exploreDes, const Action& EndCallBack);
+
 /// After a delay, fades the screen to black or white and back, blocking input. The mask then destroys itself.
 Node& OpenGradualChangeMask(float delay = 0, float closeTimeDelta = 1, float openTimeDelta = 1, bool isWhite = false,
                             Action callBack = {});

@@ -1,6 +1,8 @@
 #include "framework/ui/UIBase.h"
 
+#include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "framework/sound/AudioMgr.h"
 #include "framework/ui/UIListener.h"
@@ -98,6 +100,20 @@ void UIBase::RegisterContinueClick(Node& go, PointerAction cb, float minTimer, f
 
 void UIBase::StopRegisterContinueClick(Node& go) {
     go.getOrAdd<UIListener>().StopRegisterContinueEvent();
+}
+
+Node& UIBase::InstantiateObject(const Node& go, Node& parentTr) {
+    Node& copy = instantiate(go, &parentTr);
+    copy.setLocalScale(1);
+    copy.setLocalPosition(Vec3(0));
+    return copy;
+}
+
+void UIBase::LoadPanelAsset(const Node& assetObject, const std::function<void(Node&)>& doneCallBack, Node& parentTr) {
+    Node& panel = InstantiateObject(assetObject, parentTr);
+    panel.require<RectTransform>().stretch();
+    if (doneCallBack)
+        doneCallBack(panel);
 }
 
 } // namespace tess

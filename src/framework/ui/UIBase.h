@@ -61,6 +61,11 @@ public:
     static void RegisterContinueClick(Node& go, PointerAction cb, float minTimer, float delayTimeDuration = 0.1F);
     static void StopRegisterContinueClick(Node& go);
 
+    /// A copy of a node, at its new parent's origin and at scale 1.
+    static Node& InstantiateObject(const Node& go, Node& parentTr);
+    /// Such a copy, stretched over its parent and handed to the callback.
+    static void LoadPanelAsset(const Node& assetObject, const std::function<void(Node&)>& doneCallBack, Node& parentTr);
+
 protected:
     /// The place for listen().
     virtual void onRegisterEvent() {}

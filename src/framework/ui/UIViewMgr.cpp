@@ -13,6 +13,10 @@ namespace tess {
 
 TESS_COMPONENT(UIViewMgr);
 
+void UIViewMgr::Init() {
+    log::info(">>>>>>>>>>>>>>>UIViewMgr Init:");
+}
+
 void UIViewMgr::awake() {
     node().keepAcrossScenes();
 }

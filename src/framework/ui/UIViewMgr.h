@@ -29,6 +29,8 @@ struct CheckTipsView_Open {
 /// each time, and destroys itself. Whatever cannot be done is logged and answered with null.
 class UIViewMgr : public SingletonOfMono<UIViewMgr> {
 public:
+    static void Init();
+
     Node* OpenPanel(std::string_view panelName, const ViewData& data = {});
     Node* OpenPopout(std::string_view popoutName, const ViewData& data = {});
     void CloseView(std::string_view viewName, const ViewData& data = {});

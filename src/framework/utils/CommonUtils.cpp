@@ -31,6 +31,13 @@ std::vector<RaycastHit> getAllRayHitFromCamera(std::optional<int> layer) {
     return physics::raycastAll(getRayFromCamera(), physics::kUnlimited, layers);
 }
 
+std::vector<Node*> GetTransformChilds(const Node& targetParent) {
+    std::vector<Node*> children;
+    for (Node& child : targetParent.children())
+        children.push_back(&child);
+    return children;
+}
+
 void ChangeLayer(Node& tr, std::string_view layerName, bool isChageAll) {
     const std::optional<int> layer = LayersConst::find(layerName);
     if (!layer) {

@@ -2,8 +2,6 @@
 
 #include "platform/Log.h"
 
-#include <cmath>
-
 namespace tess::ConvertUtils {
 namespace {
 
@@ -19,8 +17,8 @@ std::optional<Vector> parseVector(std::string_view text, char split, bool haveBr
         return std::nullopt;
     Vector vector;
     for (int axis = 0; axis < Vector::length(); ++axis) {
-        const auto number = parseNumber<float>(parts[axis]);
-        if (!number || !std::isfinite(*number))
+        const auto number = writtenNumber<float>(parts[axis]);
+        if (!number)
             return std::nullopt;
         vector[axis] = *number;
     }
@@ -37,16 +35,6 @@ Vector readVector(std::string_view text, char split, bool haveBrackets) {
 
 } // namespace
 
-std::vector<std::string_view> splitText(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
-        parts.push_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
-    parts.push_back(text);
-    return parts;
-}
-
 std::string joinTexts(const std::vector<std::string>& texts, char separator) {
     std::string joined;
     for (const std::string& text : texts)
@@ -54,15 +42,6 @@ std::string joinTexts(const std::vector<std::string>& texts, char separator) {
     if (!joined.empty())
         joined.pop_back();
     return joined;
-}
-
-std::string_view bareNumber(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
-    if (text.starts_with('+'))
-        text.remove_prefix(1);
-    return text;
 }
 
 glm::vec3 StringToVector3(std::string_view str, char split, bool haveBrackets) {

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/Parsing.h"
+
 #include <fmt/core.h>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <map>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,23 +16,6 @@
 
 /// Conversions between texts and values. Numbers are read with a decimal point in every locale.
 namespace tess::ConvertUtils {
-
-/// The parts of a text between its separators, empty ones included. They point into the text.
-std::vector<std::string_view> splitText(std::string_view text, char separator);
-
-/// A text without its outer blanks and its plus sign, as std::from_chars wants it.
-std::string_view bareNumber(std::string_view text);
-
-/// The number that is the whole of a text, blanks aside.
-template <class Number>
-std::optional<Number> parseNumber(std::string_view text) {
-    text = bareNumber(text);
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
-}
 
 /// Reads a stored transform text such as "(1.5, 0, -2)". One that cannot be read is logged and gives the zero vector.
 glm::vec3 StringToVector3(std::string_view str, char split = ',', bool haveBrackets = true);
@@ -50,12 +34,22 @@ std::vector<T> StringToAnyTypeList(std::string_view str, char split) {
         return items;
     for (const std::string_view part : splitText(str, split)) {
         if constexpr (std::is_arithmetic_v<T>) {
-            items.push_back(parseNumber<T>(part).value_or(T{}));
+            items.push_back(writtenNumber<T>(part).value_or(T{}));
         } else {
             items.emplace_back(part);
         }
     }
     return items;
+}
+
+template <class T>
+std::vector<T> StringToAnyTypeArray(std::string_view str, char split) {
+    return StringToAnyTypeList<T>(str, split);
+}
+
+template <class T>
+std::vector<T> AnyTypeArrayToList(std::span<const T> tArray) {
+    return {tArray.begin(), tArray.end()};
 }
 
 template <class T>
@@ -72,6 +66,11 @@ std::string joinTexts(const std::vector<std::string>& texts, char separator);
 template <class T>
 std::string AnyTypeListToString(const std::vector<T>& tList, char split) {
     return joinTexts(AnyTypeArrayToStringArray(tList), split);
+}
+
+template <class T>
+std::string AnyTypeArrayToString(const std::vector<T>& tArray, char split) {
+    return AnyTypeListToString(tArray, split);
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/utils/ArrayUtils.h"
+#include "platform/Parsing.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -31,6 +32,15 @@ constexpr T GetEnumByIndex(std::size_t index) {
 template <class T>
 T RandomRange(std::size_t min = 0) {
     return GetEnumByIndex<T>(min + ArrayUtils::randomPosition(GetEnumLength<T>() - min));
+}
+
+/// The value that a `nameOf(value)` beside the enumeration calls so, whatever the letter case.
+template <class T>
+std::optional<T> getEnumByString(std::string_view str) {
+    for (const T value : GetEnumValues<T>())
+        if (lowerCase(nameOf(value)) == lowerCase(str))
+            return value;
+    return std::nullopt;
 }
 
 } // namespace tess::EnumUtils

@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <array>
 #include <list>
 #include <utility>
 
@@ -20,6 +21,7 @@ public:
         curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(easy_, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_.data());
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         // Otherwise calling a request off would wait for its name look-up.
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
@@ -47,7 +49,7 @@ public:
             return;
         HttpResponse& response = exchange->response_;
         if (result != CURLE_OK)
-            response.error = curl_easy_strerror(result);
+            response.error = errorText_.front() != '\0' ? errorText_.data() : curl_easy_strerror(result);
         if (curl_header* header = nullptr;
             curl_easy_header(easy_, "Content-Encoding", 0, CURLH_HEADER, -1, &header) == CURLHE_OK)
             response.contentEncoding = header->value;
@@ -70,6 +72,7 @@ private:
     CURL* easy_ = curl_easy_init();
     std::weak_ptr<HttpExchange> exchange_;
     std::string body_;
+    std::array<char, CURL_ERROR_SIZE> errorText_{};
 };
 
 HttpClient::HttpClient() {

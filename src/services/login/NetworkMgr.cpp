@@ -172,11 +172,14 @@ void NetworkMgr::Receive_GetDivideServerIP(const ActionResult& result) {
 }
 
 void NetworkMgr::Receive_BS_Login(const ActionResult& result) {
-    // A reply that was cut short must not cost the player their passport.
-    if (textOf(result, "PassportId").empty())
+    const std::string userId = textOf(result, "UserID");
+    const std::string passportId = textOf(result, "PassportId");
+    if (userId.empty() && passportId.empty())
         return;
-    AllDataMgr::getInst().UserId = textOf(result, "UserID");
-    AllDataMgr::getInst().PassportId = textOf(result, "PassportId");
+    AllDataMgr::getInst().UserId = userId;
+    // A reply that does not repeat the passport must not cost the player theirs.
+    if (!passportId.empty())
+        AllDataMgr::getInst().PassportId = passportId;
     moveOn(NetworkProcess::LoginSuccess, "登陆成功");
     isLoginSucc = true;
     D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Game_Enter);

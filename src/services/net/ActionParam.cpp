@@ -1,18 +1,8 @@
 #include "services/net/ActionParam.h"
 
-#include <cctype>
+#include "platform/Parsing.h"
 
 namespace tess {
-namespace {
-
-std::string lowerCase(std::string_view key) {
-    std::string lower(key);
-    for (char& character : lower)
-        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-    return lower;
-}
-
-} // namespace
 
 ActionParam::ActionParam(std::initializer_list<std::pair<std::string_view, Value>> initial) {
     for (const auto& [key, value] : initial)
@@ -30,6 +20,11 @@ int ActionParam::GetInt(std::string_view key) const {
 std::optional<std::string> ActionParam::GetText(std::string_view key) const {
     const auto found = values.find(lowerCase(key));
     return found == values.end() ? std::nullopt : std::optional(std::get<std::string>(found->second));
+}
+
+void ActionParam::Foreach(const std::function<void(const std::string&, const Value&)>& visit) const {
+    for (const auto& [key, value] : values)
+        visit(key, value);
 }
 
 } // namespace tess

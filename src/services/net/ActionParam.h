@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace tess {
 
@@ -22,8 +24,18 @@ public:
     int GetInt(std::string_view key) const;
     std::optional<std::string> GetText(std::string_view key) const;
 
+    /// Both give the keys in lower case.
+    std::vector<std::pair<std::string, Value>> ToArray() const { return {values.begin(), values.end()}; }
+    void Foreach(const std::function<void(const std::string& key, const Value& value)>& visit) const;
+
+    /// Beside the named values there is room for one without a name. Asking for it throws while there is none.
+    bool HasValue() const { return unnamed.has_value(); }
+    const Value& GetValue() const { return unnamed.value(); }
+    void SetValue(Value value) { unnamed = std::move(value); }
+
 private:
     std::map<std::string, Value> values;
+    std::optional<Value> unnamed;
 };
 
 /// The values that an action has decoded from its reply.

@@ -1,12 +1,12 @@
 #include "services/net/SocketConnect.h"
 
 #include "platform/Log.h"
+#include "platform/Parsing.h"
 #include "platform/Platform.h"
 #include "platform/net/MessageSocket.h"
 #include "services/net/NetWriter.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace tess {
 
@@ -16,22 +16,25 @@ SocketConnect::SocketConnect(NetWriter& writer, std::string host, std::uint16_t 
 SocketConnect::~SocketConnect() = default;
 
 std::unique_ptr<SocketConnect> SocketConnect::forAddress(NetWriter& writer) {
-    const std::string& address = writer.GetUrl();
-    const std::size_t colon = address.find(':');
-    if (colon == std::string::npos)
-        return nullptr;
-    std::uint16_t port = 0;
-    const char* end = address.data() + address.size();
-    const std::from_chars_result parsed = std::from_chars(address.data() + colon + 1, end, port);
-    if (parsed.ec != std::errc() || parsed.ptr != end)
-        return nullptr;
-    return std::make_unique<SocketConnect>(writer, address.substr(0, colon), port);
+    const std::vector<std::string_view> parts = splitText(writer.GetUrl(), ':');
+    const auto port = parts.size() == 2 ? exactNumber<std::uint16_t>(parts[1]) : std::nullopt;
+    return port ? std::make_unique<SocketConnect>(writer, std::string(parts[0]), *port) : nullptr;
 }
 
 void SocketConnect::Send(GameAction action, const ActionParam& param) {
     const int msgId = writer->MsgId() - 1;
     std::string bytes = action.Send(*writer, param);
     sendList.push_back({std::move(action), msgId, platform().clock().secondsSinceStart()});
+    PostSend(msgId, std::move(bytes));
+}
+
+void SocketConnect::EnsureConnected() {
+    // No request has this id, and the socket connects for any send, also one of no bytes.
+    constexpr int kNoRequest = 0;
+    PostSend(kNoRequest, {});
+}
+
+void SocketConnect::PostSend(int msgId, std::string bytes) {
     if (!platform().device().networkReachable)
         return;
 

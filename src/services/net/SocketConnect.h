@@ -49,10 +49,13 @@ public:
     std::optional<NetReader> DequeuePush() { return std::exchange(pushed, std::nullopt); }
 
     void ReBuildHearbeat();
+    /// Connects now, and not only with the next request.
+    void EnsureConnected();
     /// The next request connects again.
     void Close();
 
 private:
+    void PostSend(int msgId, std::string bytes);
     void takeInEvents();
     void onReply(std::string_view bytes);
     SocketPackage* answer(int msgId, int errorCode, std::string errorMsg);

@@ -48,7 +48,7 @@ TEST_F(Money, AFreePurchaseStillPaysWhenItCan) {
     EXPECT_TRUE(data().onUpgradeWaterLvClick(2, true));
     EXPECT_EQ(data().curUserEarning, 1);
     EXPECT_EQ(data().curUserWaterInfo->waterLv, 4);
-    EXPECT_THAT(analytics, ElementsAre("Level_up_5_1_Cilck"));
+    EXPECT_THAT(analytics, ElementsAre("Level_up_5.00_1_Cilck"));
 }
 
 TEST_F(Money, ATapIsCutAfterTheFishBonusAndBeforeTheOtherFactors) {
@@ -125,7 +125,7 @@ TEST_F(Loading, ARestartBringsBackTheStateAndRebuildsTheCaches) {
     getWater(30);
     data().AddEarning(77);
     data().Password = "hunter2";
-    data().curUserGiftInfoDic.clear();
+    data().curUserGiftInfoDic.erase(GiftType::Advance);
     LanguageMgr::getInst().loadSave(LanguageMgr::kChinese);
     const BigInt perSecond = data().CurUserSecondEarning();
     const BigInt perTap = data().CurUserClickEarning();

@@ -77,6 +77,9 @@ TEST_F(SaveFile, OneThatCannotBePlayedIsKeptUnderANameOfItsOwn) {
         without([](Archive& archive) { archive.curUserFishInfoLst[0]->curFishInfo = nullptr; }),
         without([](Archive& archive) { archive.curUserTreasureBoxInfo->curUserTB_LandInfo = nullptr; }),
         without([](Archive& archive) { archive.curUSerSkillInfoLst.pop_back(); }),
+        without([](Archive& archive) {
+            archive.curSaleOrnamentInfoLst[0]->buyBaseValue = {1, 2'000'000'000};
+        }),
     };
 
     for (const std::string& bytes : damaged) {
