@@ -1,6 +1,7 @@
 #include "play/Arguments.h"
 
-#include <charconv>
+#include "platform/Parsing.h"
+
 #include <cmath>
 #include <utility>
 
@@ -26,16 +27,6 @@ std::string_view withoutComment(std::string_view line) {
 
 } // namespace
 
-std::optional<double> parseNumber(std::string_view text) {
-    if (text.starts_with('+'))
-        text.remove_prefix(1);
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc() || end != text.end() || !std::isfinite(number))
-        return std::nullopt;
-    return number;
-}
-
 Arguments::Arguments(std::string_view line) : rest_(trimmed(withoutComment(line))) {}
 
 std::string_view Arguments::peek() const {
@@ -52,7 +43,7 @@ std::string Arguments::word() {
 
 double Arguments::number(double least, double most) {
     const std::string text = word();
-    const std::optional<double> number = parseNumber(text);
+    const std::optional<double> number = writtenNumber<double>(text);
     if (!number || *number < least || *number > most)
         throw UsageError(fmt::format("\"{}\" is not a number from {} to {}", text, least, most));
     return *number;

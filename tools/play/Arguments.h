@@ -21,9 +21,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The finite number that a whole text spells.
-std::optional<double> parseNumber(std::string_view text);
-
 /// The words of a command line, taken from left to right. Whatever takes one throws UsageError if it does not fit.
 class Arguments {
 public:

@@ -1,5 +1,7 @@
 #include "play/Comparison.h"
 
+#include "platform/Parsing.h"
+
 #include <gmpxx.h>
 
 #include <algorithm>
@@ -16,7 +18,7 @@ std::string textOf(const Json& value) {
 std::optional<mpq_class> numberOf(const std::string& text) {
     if (mpz_class whole; whole.set_str(text, 10) == 0)
         return mpq_class(whole);
-    if (const std::optional<double> fraction = parseNumber(text))
+    if (const std::optional<double> fraction = writtenNumber<double>(text))
         return mpq_class(*fraction);
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 #include "engine/ui/UISystem.h"
 #include "framework/ui/UIViewMgr.h"
 #include "platform/Log.h"
+#include "platform/Parsing.h"
 #include "play/Comparison.h"
 #include "play/Driver.h"
 #include "play/Pointer.h"
@@ -57,7 +58,7 @@ Vec2 pressPointOf(std::string_view path) {
 
 void tap(Call call) {
     const Vec2 point =
-        parseNumber(call.arguments.peek()) ? readPoint(call.arguments) : pressPointOf(call.arguments.rest());
+        writtenNumber<double>(call.arguments.peek()) ? readPoint(call.arguments) : pressPointOf(call.arguments.rest());
     call.arguments.end();
     tapAt(call.driver, point);
 }
