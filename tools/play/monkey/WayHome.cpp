@@ -1,6 +1,7 @@
 #include "play/monkey/WayHome.h"
 
 #include "economy/AllDataMgr.h"
+#include "engine/scene/Time.h"
 #include "framework/seams/Tutorial.h"
 #include "framework/ui/UIViewMgr.h"
 #include "play/Commands.h"
@@ -21,14 +22,16 @@ constexpr double kStepSeconds = 0.4;
 
 /// The ends of the paths of what closes a view.
 constexpr std::string_view kWaysOut[]{"/Btn_Close", "/closeBtn", "/Btn_No", "/Btn_Skip", "/Btn_Normal", "/nomalCliamBtn", "/MaskClick", "/Btn_SaveChange",
-    "/Btn_Back", "MS_TreasureBoxPopout/bg/Btn_Click", "/Test/Button"};
+    "/Btn_Back", "/Btn_Take", "MS_TreasureBoxPopout/bg/Btn_Click", "/Test/Button"};
 constexpr std::string_view kUndo = "EditorPanel/bg/Btn_Back";
 
 /// These go by themselves, and take no presses meanwhile.
 constexpr std::string_view kPassingViews[]{ViewName::TipsView, ViewName::RewardFlyView};
 
+/// Clear of the main screen's widgets. It wanders with the time, since the treasure box may stand at any one place.
 Vec2 openWater() {
-    return onScreen(0.35F, 0.7F);
+    constexpr int kPlaces = 7;
+    return onScreen(0.3F + 0.05F * static_cast<float>(Time::frame() % kPlaces), 0.7F);
 }
 
 bool isPressable(std::string_view path) {
