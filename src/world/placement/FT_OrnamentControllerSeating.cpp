@@ -69,18 +69,28 @@ void standOn(OrnamentEntity& ornament, const OrnamentPosItem& cell) {
     ornament.recordOrnaments();
 }
 
-/// Seats an ornament on the free land cells nearest to a point. In a tank without room it shares cells, rather than
-/// go missing.
-void seatNear(OrnamentEntity& ornament, Vec3 point) {
+std::vector<LandEntity*> landsNearestFirst(Vec3 point) {
     std::vector<LandEntity*> candidates = landsWithCells();
     std::ranges::stable_sort(candidates, {},
                              [&](const auto* land) { return glm::distance(land->node().position(), point); });
-    ornament.releaseCells();
-    for (const LandEntity* land : candidates)
+    return candidates;
+}
+
+/// The land cell nearest to a point on which an ornament fits. Null in a tank without room.
+const OrnamentPosItem* roomNear(OrnamentEntity& ornament, Vec3 point) {
+    for (const LandEntity* land : landsNearestFirst(point))
         if (const OrnamentPosItem* cell = ornament.findRoom(*land->MapEntity(), point))
-            return standOn(ornament, *cell);
-    if (!candidates.empty())
-        standOn(ornament, *candidates.front()->MapEntity()->getRandomOrnamentPosItem());
+            return cell;
+    return nullptr;
+}
+
+/// In a tank without room the ornament shares cells, rather than go missing.
+void seatNear(OrnamentEntity& ornament, Vec3 point) {
+    ornament.releaseCells();
+    if (const OrnamentPosItem* cell = roomNear(ornament, point))
+        standOn(ornament, *cell);
+    else if (const std::vector<LandEntity*> full = landsNearestFirst(point); !full.empty())
+        standOn(ornament, *full.front()->MapEntity()->getRandomOrnamentPosItem());
 }
 
 /// The entry of a group's layout for the next ornament of an id that the group buys.
@@ -173,7 +183,7 @@ bool FT_OrnamentController::CreateOrnamentEntity(int id, OrnamentUserType type) 
     if (!preview)
         return false;
 
-    const OrnamentPosItem* room = preview->findRoom(*cell->OrginParent()->MapEntity(), cell->node().position());
+    const OrnamentPosItem* room = roomNear(*preview, cell->node().position());
     preview->node().setPosition((room ? room : cell)->node().position());
     editPreview(*preview);
     return true;

@@ -1,6 +1,7 @@
 #include "play/monkey/Audit.h"
 
 #include "economy/AllDataMgr.h"
+#include "framework/ui/UIViewMgr.h"
 #include "platform/Log.h"
 #include "play/Commands.h"
 #include "play/monkey/Hands.h"
@@ -16,6 +17,10 @@ namespace {
 
 /// The schools of a full tank take ten seconds to appear.
 constexpr int kPatienceSeconds = 20;
+
+constexpr std::string_view kScreens[]{ViewName::MainScenePanel, ViewName::FunctionPanel, ViewName::EditorPanel,
+                                      ViewName::CameraPanel, ViewName::KnapsackPanel, ViewName::ActivityPanel,
+                                      ViewName::ShopPanel, ViewName::ProsperityPanel};
 
 struct Kind {
     std::string_view owned;
@@ -47,6 +52,21 @@ void requireSound() {
     if (const auto* tank = world().find<FishTankMgr>(); tank && tank->canCtrl)
         if (!std::isfinite(glm::length(tank->CameraController().node().position())))
             refuse("the camera is nowhere");
+}
+
+void requireOneScreen() {
+    const UIViewMgr& views = UIViewMgr::getInst();
+    std::vector<std::string_view> rivals(std::begin(kScreens), std::end(kScreens));
+    std::erase_if(rivals, [&views](std::string_view screen) { return !views.IsAcitveView(screen); });
+    if (rivals.size() < 2)
+        return;
+    const std::vector<WidgetView> widgets = pressableWidgets();
+    std::erase_if(rivals, [&](std::string_view screen) {
+        const Node& root = *views.getViewGo(screen);
+        return std::ranges::none_of(widgets, [&root](const WidgetView& widget) { return widget.node->isWithin(root); });
+    });
+    if (rivals.size() > 1)
+        refuse("{} can be pressed at once", fmt::join(rivals, " and "));
 }
 
 Belongings belongings() {

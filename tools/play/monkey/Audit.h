@@ -12,6 +12,9 @@ namespace audit {
 /// At any moment: the game has had no problem, no balance is negative, and the camera is somewhere.
 void requireSound();
 
+/// Of the screens that take one another's place, no two can be pressed at once.
+void requireOneScreen();
+
 /// How many fish, lands and ornaments the player owns.
 using Belongings = std::array<int, 3>;
 Belongings belongings();

@@ -36,7 +36,7 @@ const Monkey::Habit Monkey::kHabits[]{
     { 30, &Monkey::pinch},
     { 50, &Monkey::holdThroughSomethingElse},
     { 50, &Monkey::turnWheel},
-    { 20, &Monkey::pressKey},
+    { 12, &Monkey::pressKey},
     { 90, &Monkey::linger},
     { 90, &Monkey::followAdvice},
     { 30, &Monkey::findCoins},
@@ -54,6 +54,8 @@ void Monkey::play(int actions) {
         for (; done < actions; ++done) {
             act();
             audit::requireSound();
+            if (!hasPressedKey_)
+                audit::requireOneScreen();
         }
         inspect();
         audit::requireSound();
@@ -113,7 +115,7 @@ void Monkey::pinch() {
 
 void Monkey::holdThroughSomethingElse() {
     constexpr std::array kMeanwhile{&Monkey::tapWidget, &Monkey::tapWidget, &Monkey::tapSomething, &Monkey::linger,
-                                    &Monkey::goAway, &Monkey::pressKey};
+                                    &Monkey::goAway};
     const int finger = platform().isPhone() ? 1 : 0;
     Vec2 point = aim_.atSomething();
     hands_.press(point, finger);
@@ -132,6 +134,7 @@ void Monkey::turnWheel() {
 
 void Monkey::pressKey() {
     hands_.play("key {}", oneOf(kKeys));
+    hasPressedKey_ = true;
 }
 
 void Monkey::linger() {
@@ -171,6 +174,7 @@ void Monkey::crash() {
 
 void Monkey::inspect() {
     goHome(hands_);
+    hasPressedKey_ = false;
     audit::requireAllInTank(hands_);
 }
 

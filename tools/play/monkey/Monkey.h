@@ -50,6 +50,8 @@ private:
     Hands& hands_;
     Random dice_;
     Aim aim_;
+    /// The developers' keys open their popouts over anything, which excuses a clash of screens until the next way home.
+    bool hasPressedKey_ = false;
 };
 
 } // namespace tess
