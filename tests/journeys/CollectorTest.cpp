@@ -96,9 +96,9 @@ private:
 };
 
 TEST_F(Collector, BuysEveryIslandAndEveryCatalogueEntryByTaps) {
-    // The huge ones are gifts.
+    // The huge ones are gifts, and the guide is not for sale.
     SharedList<FishInfo> smallFish = data().curSaleFishInfoLst;
-    std::erase_if(smallFish, [](const Shared<FishInfo>& row) { return row->id > kLastSmallFishId; });
+    std::erase_if(smallFish, [](const Shared<FishInfo>& row) { return row->isHuge() || row->id == kGuideFishId; });
 
     play("coins 1" + std::string(400, '0'));
     for (int index = 0; index < std::ssize(data().curUserOrnamentGroupInfoLst); ++index)

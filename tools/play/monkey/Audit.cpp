@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "play/Commands.h"
 #include "play/monkey/Hands.h"
+#include "screens/main/MainScene.h"
 #include "world/FishTankMgr.h"
 #include "world/camera/FT_CameraController.h"
 
@@ -17,10 +18,6 @@ namespace {
 
 /// The schools of a full tank take ten seconds to appear.
 constexpr int kPatienceSeconds = 20;
-
-constexpr std::string_view kScreens[]{ViewName::MainScenePanel, ViewName::FunctionPanel, ViewName::EditorPanel,
-                                      ViewName::CameraPanel, ViewName::KnapsackPanel, ViewName::ActivityPanel,
-                                      ViewName::ShopPanel, ViewName::ProsperityPanel};
 
 struct Kind {
     std::string_view owned;
@@ -56,7 +53,8 @@ void requireSound() {
 
 void requireOneScreen() {
     const UIViewMgr& views = UIViewMgr::getInst();
-    std::vector<std::string_view> rivals(std::begin(kScreens), std::end(kScreens));
+    std::vector<std::string_view> rivals(MainScene::kStandIns.begin(), MainScene::kStandIns.end());
+    rivals.push_back(ViewName::MainScenePanel);
     std::erase_if(rivals, [&views](std::string_view screen) { return !views.IsAcitveView(screen); });
     if (rivals.size() < 2)
         return;

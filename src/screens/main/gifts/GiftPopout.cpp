@@ -27,7 +27,10 @@ void grantFish(int fishId) {
         return;
     const auto fish = std::make_shared<UserFishInfo>(row, UserFishType::Normal);
     AllDataMgr::getInst().onBuyBigFish(fish);
-    GameMgr::getInst().rewardClickCallBack = [fish] {
+    GameMgr::Action& afterFlight = GameMgr::getInst().rewardClickCallBack;
+    afterFlight = [fish, otherGiftsFish = afterFlight] {
+        if (otherGiftsFish)
+            otherGiftsFish();
         MainScene::close(false);
         FishTankMgr::getInst().SmallFishController().CreateNewFish(fish);
     };

@@ -41,7 +41,7 @@ void MS_FishRewardPopout::onMaskPress() {
     FishTankMgr& tank = FishTankMgr::getInst();
     tank.CameraController().clearCameraTargetTr();
     tank.CameraController().reSetCameraPos();
-    tank.setIsEditorMode(false);
+    tank.setIsEditorMode(UIViewMgr::getInst().IsAcitveView(ViewName::EditorPanel));
     openNextScreen();
     onReleaseView();
 }
@@ -60,7 +60,9 @@ std::string MS_FishRewardBigPopout::boostOf(const FishInfo& /*fish*/) const {
 
 void MS_FishRewardBigPopout::openNextScreen() {
     constexpr float kNextPopoutDelay = 0.5F;
-    MainScene::open(true);
+    // The player may have opened another screen while the gift's items were still flying.
+    if (!MainScene::isReplaced())
+        MainScene::open(true);
     GameMgr::getInst().ShowPopoutQueueEvent(kNextPopoutDelay);
 }
 
