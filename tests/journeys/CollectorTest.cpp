@@ -98,7 +98,9 @@ private:
 TEST_F(Collector, BuysEveryIslandAndEveryCatalogueEntryByTaps) {
     // The huge ones are gifts, and the guide is not for sale.
     SharedList<FishInfo> smallFish = data().curSaleFishInfoLst;
-    std::erase_if(smallFish, [](const Shared<FishInfo>& row) { return row->isHuge() || row->id == kGuideFishId; });
+    std::erase_if(smallFish, [](const Shared<FishInfo>& row) {
+        return row->isHuge() || row->id == FT_SmallFishController::kGuideFishId;
+    });
 
     play("coins 1" + std::string(400, '0'));
     for (int index = 0; index < std::ssize(data().curUserOrnamentGroupInfoLst); ++index)

@@ -96,6 +96,26 @@ TEST_F(Presents, BothGiftsBringTheirItemsAndTheirFishOnce) {
     play("restart \n until-gone LoadingPanel \n wait 2 \n hidden MS_GiftAdvancePopout \n expect fish == 2");
 }
 
+TEST_F(Presents, TwoGiftsInARowBringBothFishAndLeaveTheScreenOpenedMeanwhile) {
+    acceptBox();
+    play(R"(tap MS_GiftNovicePopout/bg/Btn_Buy
+            wait 2
+            tap ShopRewardPopout/Btn_Close
+            key K
+            wait 0.2
+            tap MS_GiftAdvancePopout/bg/Btn_Buy)");
+    UIViewMgr::getInst().OpenPanel(ViewName::KnapsackPanel);
+    play(R"(wait 2
+            tap ShopRewardPopout/Btn_Close
+            wait 8
+            tap MS_FishRewardBigPopout/MaskClick
+            tap MS_FishRewardBigPopout/MaskClick
+            expect fishShown == 2
+            hidden MainScenePanel
+            tap KnapsackPanel/bg/Btn_Back
+            until MainScenePanel)");
+}
+
 TEST_F(Presents, AGiftsWeekRunsFromItsFirstShowingAndALateTapGrantsNothing) {
     acceptBoxAlone();
     play(R"(restart 518400

@@ -22,7 +22,8 @@ constexpr std::string_view kTempting[]{"Btn_Buy", "Btn_True", "btn_Lock", "Btn_O
 /// The rows of a list are of one kind.
 std::string kindOf(const Node& widget) {
     std::string path = pathOf(widget);
-    std::erase_if(path, [](char letter) { return std::string_view("[]0123456789").find(letter) != std::string_view::npos; });
+    std::erase_if(path,
+                  [](char letter) { return std::string_view("[]0123456789").find(letter) != std::string_view::npos; });
     return path;
 }
 

@@ -25,7 +25,8 @@ struct Kind {
     /// A developer's key calls up fish that nobody owns.
     bool hasGuests = false;
 };
-constexpr std::array kKinds{Kind{"fish", "fishShown", true}, Kind{"lands", "landsShown"}, Kind{"ornaments", "ornamentsShown"}};
+constexpr std::array kKinds{Kind{"fish", "fishShown", true}, Kind{"lands", "landsShown"},
+                            Kind{"ornaments", "ornamentsShown"}};
 
 int count(std::string_view key) {
     return StateKeys::find(key)->read();

@@ -21,8 +21,18 @@ constexpr int kMostSteps = 600;
 constexpr double kStepSeconds = 0.4;
 
 /// The ends of the paths of what closes a view.
-constexpr std::string_view kWaysOut[]{"/Btn_Close", "/closeBtn", "/Btn_No", "/Btn_Skip", "/Btn_Normal", "/nomalCliamBtn", "/MaskClick", "/Btn_SaveChange",
-    "/Btn_Back", "/Btn_Take", "MS_TreasureBoxPopout/bg/Btn_Click", "/Test/Button"};
+constexpr std::string_view kWaysOut[]{"/Btn_Close",
+                                      "/closeBtn",
+                                      "/Btn_No",
+                                      "/Btn_Skip",
+                                      "/Btn_Normal",
+                                      "/nomalCliamBtn",
+                                      "/MaskClick",
+                                      "/Btn_SaveChange",
+                                      "/Btn_Back",
+                                      "/Btn_Take",
+                                      "MS_TreasureBoxPopout/bg/Btn_Click",
+                                      "/Test/Button"};
 constexpr std::string_view kUndo = "EditorPanel/bg/Btn_Back";
 
 /// These go by themselves, and take no presses meanwhile.
@@ -42,12 +52,13 @@ bool isPressable(std::string_view path) {
 
 std::optional<Vec2> wayOut() {
     if (const StateKey* key = StateKeys::find("finger"))
-      if (const Json finger = key->read(); !finger.is_null())
-        return flipped({finger[0].get<float>(), finger[1].get<float>()});
+        if (const Json finger = key->read(); !finger.is_null())
+            return flipped({finger[0].get<float>(), finger[1].get<float>()});
     std::optional<Vec2> topmost;
     for (const WidgetView& widget : pressableWidgets()) {
         const std::string path = pathOf(*widget.node);
-        if (path != kUndo && std::ranges::any_of(kWaysOut, [&path](std::string_view end) { return path.ends_with(end); }))
+        if (path != kUndo &&
+            std::ranges::any_of(kWaysOut, [&path](std::string_view end) { return path.ends_with(end); }))
             topmost = widget.visible.center();
     }
     return topmost;

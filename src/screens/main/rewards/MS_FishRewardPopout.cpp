@@ -41,7 +41,8 @@ void MS_FishRewardPopout::onMaskPress() {
     FishTankMgr& tank = FishTankMgr::getInst();
     tank.CameraController().clearCameraTargetTr();
     tank.CameraController().reSetCameraPos();
-    tank.setIsEditorMode(UIViewMgr::getInst().IsAcitveView(ViewName::EditorPanel));
+    if (!UIViewMgr::getInst().IsAcitveView(ViewName::EditorPanel))
+        tank.setIsEditorMode(false);
     openNextScreen();
     onReleaseView();
 }
