@@ -18,7 +18,7 @@ protected:
     static constexpr auto kFish = "Btn_Fish";
     static constexpr auto kDecor = "Btn_Ornament";
 
-    FunctionPanelJourney() {
+    explicit FunctionPanelJourney(const std::string& options = {}) : Journey("--no-guide " + options) {
         reachMainScreen();
         D_DataPointCtrl::getInst().sender = [this](const std::string& name) { analytics.push_back(name); };
     }
@@ -55,7 +55,7 @@ protected:
     void tap(const std::string& path, float thenWait = 0) { play(fmt::format("tap {}\nwait {}", path, thenWait)); }
     std::string text(const std::string& path) { return play("text " + path)["value"]; }
     bool isShown(const std::string& path) { return refusal("shown " + path).empty(); }
-    bool isPressable(const std::string& path) { return play("ui " + path)["widgets"].at(0)["pressable"]; }
+    bool isPressable(const std::string& path) { return isShown(path) && play("ui " + path)["widgets"].at(0)["pressable"]; }
 
     void reachMainScreen() { play("enter\nwait 1"); }
     void open(std::string_view button) { tap(fmt::format("MainScenePanel/bg/Right/RightGroup/{}", button), 1); }

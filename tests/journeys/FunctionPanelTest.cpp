@@ -146,6 +146,7 @@ TEST_F(FunctionPanelTest, TheThirdSlotToBuyIsOfferedForAnAdAndPlacedForNothing) 
     tap(slotRow(0, 4, "Btn_AdsBuy"), 1);
     play("until FunctionPanel\nwait 1");
     EXPECT_TRUE(group(0).IsBuyCurOrnamentOrder(4));
+    play("move 960 500\nwheel -10\nwait 1");
     EXPECT_EQ(text(slotRow(0, 4, "Btn_Buy/Txt_Price")), "Sell Out");
     EXPECT_FALSE(D_OrnamentGroupCtrl::getInst().CurAdsCreateInfo());
     EXPECT_THAT(analytics, Contains(AllOf(StartsWith("FreeDecoration_"), EndsWith("_Adstoge"))));
@@ -194,6 +195,24 @@ TEST_F(FunctionPanelTest, TheCatalogueSortsEveryPageAndJumpsToAnOrnament) {
     EXPECT_TRUE(isShown(ornamentCard(3, "showBg")));
     EXPECT_FLOAT_EQ(treasures.node().require<ScrollView>().content().anchoredPosition().y, 3 * 171.5F + 10);
     play("tidy");
+}
+
+TEST_F(FunctionPanelTest, EveryCardFitsInBothLanguages) {
+    const auto lookThrough = [this](std::string_view tab) {
+        tap(inTabs(tab), 0.1F);
+        for (int screen = 0; screen < 6; ++screen)
+            play("tidy\nmove 960 500\nwheel -4\nwait 0.5");
+        play("wheel 40\nwait 1");
+    };
+    open(kIslands);
+    for (const int language : {LanguageMgr::kChinese, LanguageMgr::kEnglish}) {
+        LanguageMgr::getInst().setLanguageId(language);
+        lookThrough("Left/Go_LeftItemGroup");
+        lookThrough("Left/Go_LeftItemFish");
+        lookThrough("Left/Go_LeftItemShop");
+        for (const char* page : {"Plants", "Stones", "Treasures", "Rocks", "Special", "Lands"})
+            lookThrough(fmt::format("Scrolls/Shop/Up/{}", page));
+    }
 }
 
 } // namespace
