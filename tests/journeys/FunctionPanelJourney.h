@@ -55,7 +55,9 @@ protected:
     void tap(const std::string& path, float thenWait = 0) { play(fmt::format("tap {}\nwait {}", path, thenWait)); }
     std::string text(const std::string& path) { return play("text " + path)["value"]; }
     bool isShown(const std::string& path) { return refusal("shown " + path).empty(); }
-    bool isPressable(const std::string& path) { return isShown(path) && play("ui " + path)["widgets"].at(0)["pressable"]; }
+    bool isPressable(const std::string& path) {
+        return isShown(path) && play("ui " + path)["widgets"].at(0)["pressable"];
+    }
 
     void reachMainScreen() { play("enter\nwait 1"); }
     void open(std::string_view button) { tap(fmt::format("MainScenePanel/bg/Right/RightGroup/{}", button), 1); }

@@ -83,7 +83,8 @@ protected:
         play(fmt::format("wait {}", D_FishDataCtrl::getInst().canelCreateAdsTime() + 1));
         buy(D_FishDataCtrl::getInst().CurFishSalePrice(data().curSaleFishInfoLst.front()->priceMutiply), [&] {
             tap(fishCard(0, "Btn_Buy"));
-            play("until MS_FishRewardPopout\nwait 1\ntap 1200 110\nwait 0.5\ntap 1200 110\nuntil FunctionPanel\nwait 1");
+            play(
+                "until MS_FishRewardPopout\nwait 1\ntap 1200 110\nwait 0.5\ntap 1200 110\nuntil FunctionPanel\nwait 1");
         });
     }
 
@@ -134,8 +135,8 @@ protected:
 
     nlohmann::json possessions() {
         nlohmann::json owned;
-        for (const char* key : {"diamonds", "perSecond", "perTap", "waterLv", "prosperity", "fish", "lands", "ornaments",
-                                "fishShown", "landsShown", "ornamentsShown"})
+        for (const char* key : {"diamonds", "perSecond", "perTap", "waterLv", "prosperity", "fish", "lands",
+                                "ornaments", "fishShown", "landsShown", "ornamentsShown"})
             owned[key] = state(key);
         owned["level"] = group(0).lv;
         owned["claimed"] = data().curUserProsperityInfoLst.front()->isGetReward;
