@@ -171,7 +171,11 @@ TEST_F(Presents, APrizeIsGrantedExactlyOnceWhenTheGameIsLeftWhileTheLidLifts) {
 }
 
 TEST_F(Presents, ARareOrnamentIsPlacedByThePlayerAndOutlastsARestart) {
-    winRarity("until EditorPanel \n wait 2 \n tap EditorPanel/bg/Btn_True \n wait 5");
+    winRarity(R"(shown UILT_Mask/UIMask
+                 until EditorPanel
+                 wait 2
+                 tap EditorPanel/bg/Btn_True
+                 wait 5)");
 }
 
 TEST_F(Presents, ARareOrnamentIsKeptWhenTheGameQuitsWhileTheLidLifts) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/seams/D_DataPointCtrl.h"
 #include "framework/sound/AudioMgr.h"
+#include "framework/ui/UIViewMgr.h"
 #include "screens/main/treasure/BoxPrize.h"
 #include "services/ads/AdManager.h"
 #include "world/FishTankMgr.h"
@@ -85,6 +86,9 @@ void MS_TreasureBoxRewardPopout::onGetRewardEvent(bool isAds) {
     openBoxAnim();
 
     const Shared<UserTreasureBoxInfo> box = userTreasureBoxInfo;
+    // A rarity opens the editor, which must find no other screen in its way.
+    if (box->state == TreasureBoxState::State_3)
+        UIViewMgr::getInst().OpenAllUIMask(kSecondsToLiftLid);
     const RewardInfo items = itemsIn(*box, rewardIndex, isAds);
     AllRewardMgr::getInst().grantAfter(
         kSecondsToLiftLid, [=] { takePrize(*box, items, [](const auto& prize) { BoxPrize::present(prize); }); },
