@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "framework/seams/Tutorial.h"
 #include "framework/ui/UIViewMgr.h"
+#include "platform/Platform.h"
 #include "play/Commands.h"
 #include "play/Pointer.h"
 #include "play/WidgetPath.h"
@@ -64,6 +65,23 @@ std::optional<Vec2> wayOut() {
     return topmost;
 }
 
+/// One of them is the one that the tutorial is showing.
+void makeEveryGesture(Hands& hands) {
+    const auto at = [](float x) { return onScreen(x, 0.6F); };
+    hands.drag(at(0.45F), at(0.5F));
+    if (platform().isPhone()) {
+        hands.dragTwo(at(0.4F), at(0.45F), at(0.55F), at(0.6F));
+        hands.dragTwo(at(0.4F), at(0.45F), at(0.6F), at(0.55F));
+        hands.dragTwo(at(0.45F), at(0.4F), at(0.55F), at(0.6F));
+        return;
+    }
+    hands.play("keydown Left Alt");
+    hands.drag(at(0.5F), at(0.45F));
+    hands.play("keyup Left Alt");
+    hands.play("wheel -1");
+    hands.play("wheel 1");
+}
+
 /// Empty if nothing is.
 std::string whatIsInTheWay() {
     std::vector<std::string_view> views = UIViewMgr::getInst().shownViews();
@@ -95,6 +113,8 @@ bool aTapEarns(Hands& hands) {
 } // namespace
 
 void stepHome(Hands& hands) {
+    if (UIViewMgr::getInst().IsAcitveView(ViewName::MS_FingerPopout))
+        makeEveryGesture(hands);
     hands.tap(wayOut().value_or(openWater()));
     hands.play("wait {}", kStepSeconds);
 }
