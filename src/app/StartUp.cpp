@@ -11,6 +11,8 @@
 #include "framework/resources/ResourcesMgr.h"
 #include "framework/seams/D_DataPointCtrl.h"
 #include "framework/ui/UIViewMgr.h"
+#include "guide/D_FingerDataCtrl.h"
+#include "guide/NoviceGuideMgr.h"
 #include "platform/Log.h"
 #include "services/analytics/Tools.h"
 #include "services/login/NetworkMgr.h"
@@ -27,6 +29,8 @@ void plugLayers(GameHooks& hooks) {
     hooks.testUpdateCheck = [] { TestHooks::getInst().TestUpdateCheck(); };
     TestHooks::getInst().Init();
     D_DataPointCtrl::getInst().sender = Tools::NormalGameRecord;
+    plug<ITutorial>(NoviceGuideMgr::getInst());
+    plug<IHintFingers>(D_FingerDataCtrl::getInst());
 }
 
 void loadSave() {
@@ -51,6 +55,7 @@ void StartUp::start() {
     LanguageMgr::getInst().Init();
     AllRewardMgr::getInst().Init();
     loadSave();
+    NoviceGuideMgr::getInst().Init();
     ServerAddresses::getInst().HttpIP = world().service<GameOptions>().server;
     NetworkMgr::getInst().StartLogin();
 

@@ -74,10 +74,17 @@ Json ornamentCount() {
            (box ? box->curUserOrnamentInfoLst.size() : 0);
 }
 
+void chooseLanguage(Call call) {
+    const int id = call.arguments.integer(LanguageMgr::kChinese, LanguageMgr::kEnglish);
+    call.arguments.end();
+    LanguageMgr::getInst().setLanguageId(id);
+}
+
 const Commands kCommands{
     {"curve", "NAME N", curve},
     {"money", "AMOUNT", money},
     {"coins", "AMOUNT", coins},
+    {"language", "ID", chooseLanguage},
 };
 
 const StateKeys kKeys{

@@ -1,0 +1,60 @@
+#include "guide/steps/GestureWatch.h"
+
+#include "platform/Input.h"
+#include "platform/Platform.h"
+#include "world/touch/InputFinger.h"
+
+namespace tess {
+namespace {
+
+using namespace InputFinger;
+
+constexpr float kShortestSwipePixels = 5;
+/// Fingers whose ways differ by more are pinching.
+constexpr float kWidestDragAngle = 160;
+
+} // namespace
+
+bool GestureWatch::isDone() {
+    if (!platform().isPhone())
+        return isDoneByMouse();
+    return wanted == Gesture::Swipe ? hasSwiped() : isDoneByTwoFingers();
+}
+
+bool GestureWatch::isDoneByMouse() {
+    switch (wanted) {
+    case Gesture::Swipe: return input().mouseUp() && input().keyHeld(Key::LeftAlt);
+    // Not just any release: that of the click which dismissed the dialogue would do.
+    case Gesture::TwoFingerDrag: return hasSwiped();
+    case Gesture::PinchIn: return input().wheel() < 0;
+    case Gesture::PinchOut: return input().wheel() > 0;
+    case Gesture::None: break;
+    }
+    return false;
+}
+
+bool GestureWatch::hasSwiped() {
+    if (GetTouchDown(0))
+        start = {GetTouchPos(0)};
+    if (!GetTouchUp(0) || !start)
+        return false;
+    return glm::distance(std::exchange(start, std::nullopt)->front(), GetTouchPos(0)) > kShortestSwipePixels;
+}
+
+bool GestureWatch::isDoneByTwoFingers() {
+    if (input().touchCount() < 2)
+        return false;
+    const Fingers now{GetTouchPos(0), GetTouchPos(1)};
+    if (GetTouchDown(0) || GetTouchDown(1))
+        start = now;
+    if (!start || !(GetTouchUp(0) || GetTouchUp(1)))
+        return false;
+
+    const Fingers from = *std::exchange(start, std::nullopt);
+    if (wanted == Gesture::TwoFingerDrag)
+        return angleBetween({now[0] - from[0], 0}, {now[1] - from[1], 0}) < kWidestDragAngle;
+    const bool spread = glm::distance(now[0], now[1]) > glm::distance(from[0], from[1]);
+    return spread == (wanted == Gesture::PinchOut);
+}
+
+} // namespace tess

@@ -1,0 +1,202 @@
+#include "economy/AllDataMgr.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "framework/GameMgr.h"
+#include "guide/GuideProgress.h"
+#include "guide/NoviceGuideMgr.h"
+#include "guide/steps/GuideScript.h"
+#include "journeys/Pupil.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "play/WidgetPath.h"
+#include "world/FishTankMgr.h"
+
+#include <set>
+
+namespace tess {
+namespace {
+
+using testing::ElementsAreArray;
+
+std::vector<int> stepsUpTo(int last) {
+    std::vector<int> ids;
+    for (const GuideScript& step : guideScripts())
+        if (step.id <= last)
+            ids.push_back(step.id);
+    return ids;
+}
+
+void expectEveryFeature(Pupil& pupil) {
+    pupil.expectPressable({"Right/RightGroup/Btn_OrnamentGroup", "Right/RightGroup/Btn_Fish",
+                           "Right/RightGroup/Btn_Ornament", "Skill/SkillItem_etc", "Bottom/Btns/Btn_LevelUpX1",
+                           "Left/Btn_Shop", "Left/Btn_Build", "Left/Btn_Camera", "Left/LeftGroup/Btn_LeftToggle"});
+    EXPECT_TRUE(FishTankMgr::getInst().canCtrl);
+}
+
+GuideInfo& savedRow(int id) {
+    return *AllDataMgr::getInst().curUserGuideInfo->getGuideInfo(id);
+}
+
+Rect screenRectOf(std::string_view path) {
+    return uiSystem().viewOf(*findActiveNode(path)).value().visible;
+}
+
+void expectDialogueClearOfTarget(Pupil& pupil, int id) {
+    pupil.play("until NoviceGuidePanel/Front/Dialog/DialogText \n wait 1.5 \n tidy");
+    const Rect box = screenRectOf("NoviceGuidePanel/Front/Dialog/DialogText");
+    std::vector<Node*> marked =
+        findGuideScript(id)->highlights ? findGuideScript(id)->highlights() : std::vector<Node*>();
+    if (Node* target = NoviceGuideMgr::getInst().fingerTarget())
+        marked.insert(marked.end(), {target, findActiveNode("NoviceGuidePanel/Front/Finger/Hand")});
+    for (const Node* node : marked)
+        EXPECT_TRUE(box.intersection(node->require<RectTransform>().screenRect()).empty()) << id << ' ' << node->name();
+}
+
+class TutorialOn : public testing::TestWithParam<std::string> {};
+
+TEST_P(TutorialOn, DoingWhatTheScreenAsksLeadsThroughAllFiveChains) {
+    Pupil pupil(GetParam());
+    pupil.onNewStep = [&pupil](int id) { expectDialogueClearOfTarget(pupil, id); };
+    pupil.obeyUntilDone(1700);
+    EXPECT_LT(Time::now(), 300);
+    pupil.play("expect lands > 0 \n expect ornaments == 1 \n expect fish == 1 \n expect waterLv == 2");
+
+    pupil.learnEverything();
+    EXPECT_THAT(pupil.stepsSeen, ElementsAreArray(stepsUpTo(11440)));
+    EXPECT_LT(pupil.longestStep, 4) << "a step has timed out";
+    EXPECT_EQ(AllDataMgr::getInst().curUSerSkillInfoLst.front()->lv, 2);
+    expectEveryFeature(pupil);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TutorialOn,
+                         testing::Values("--profile desktop --size 1280x960", "--profile phone --size 1680x720"));
+
+TEST(Tutorial, QuittingInAnyStepLosesNoFeature) {
+    Pupil pupil;
+    std::set<int> quitIn;
+    pupil.onNewStep = [&](int id) {
+        // The editor's chain is not brought back, so one quit there is all there can be.
+        if (!quitIn.insert(id).second || id == 11300)
+            return;
+        pupil.play("restart \n until-gone LoadingPanel \n wait 3");
+        // The game's own popouts come first, and two steps wait for a tap on the water.
+        pupil.dismissPopouts();
+        pupil.play("wait 4");
+        if (id == 11310) {
+            EXPECT_TRUE(Pupil::isDone(11330));
+        } else if (!findGuideScript(id)->waitsForTaps) {
+            EXPECT_EQ(Pupil::step(), id);
+        }
+    };
+    pupil.learnEverything();
+    EXPECT_EQ(quitIn.size(), guideScripts().size() - 2);
+    EXPECT_LT(pupil.longestStep, 4) << "a step has timed out";
+    expectEveryFeature(pupil);
+}
+
+TEST(Tutorial, QuittingBetweenTwoStepsCompletesWhatWasChainedToThem) {
+    Pupil pupil;
+    pupil.obeyUntilOpen(1510);
+    GuideProgress::complete(1510);
+    pupil.play("restart \n until-gone LoadingPanel");
+    EXPECT_TRUE(Pupil::isDone(1610)) << "the steps that need the land cannot go on";
+    pupil.obeyUntilDone(1700);
+    pupil.returnToMainScreen();
+    pupil.expectPressable({"Right/RightGroup/Btn_Fish", "Left/Btn_Shop"});
+}
+
+TEST(Tutorial, RandomTapsCannotDerailTheMainChain) {
+    for (const int seed : {1, 2, 3}) {
+        Pupil pupil(seed == 2 ? "--profile phone" : "");
+        Random dice(seed);
+        for (int actions = 0; !Pupil::isDone(1700); ++actions) {
+            ASSERT_LT(actions, 1000) << pupil.play("state");
+            pupil.obey();
+            for (int stray = dice.range(0, 6); stray > 0 && !Pupil::isDone(1700); --stray) {
+                pupil.play(fmt::format("tap {} {}", dice.range(0, 1280), dice.range(0, 720)));
+                pupil.noteStep();
+            }
+        }
+        EXPECT_THAT(pupil.stepsSeen, testing::IsSupersetOf(stepsUpTo(1700))) << seed;
+        pupil.play("expect lands > 0 \n expect ornaments > 0 \n expect fish > 0");
+    }
+}
+
+TEST(Tutorial, ATargetThatCannotBePressedGivesTheGameBackAfterTenSeconds) {
+    Pupil pupil;
+    pupil.obeyUntilOpen(1500);
+    AllDataMgr::getInst().ConsumeEarning(BigInt(AllDataMgr::getInst().curUserEarning));
+    pupil.obeyUntilOpen(1510);
+    pupil.play("wait 9 \n expect guideStep == 1510 \n wait 1.5 \n expect guideStep == 0 \n expect guideDone has 1510");
+    EXPECT_TRUE(FishTankMgr::getInst().canCtrl);
+    pupil.obeyUntilDone(1700);
+    pupil.returnToMainScreen();
+    pupil.expectPressable({"Right/RightGroup/Btn_Fish", "Left/Btn_Shop"});
+}
+
+TEST(Tutorial, AStepWithoutWordsOrInAnUnknownModeCompletesByItself) {
+    Pupil pupil;
+    savedRow(1200).languageDialogMsgId = 0;
+    savedRow(1210).guideType = 7;
+    pupil.obeyUntilDone(1100);
+    pupil.play("wait 3 \n expect guideDone has 1210 \n expect guideStep == 0 \n tap 640 360 \n expect coins != 0");
+}
+
+TEST(Tutorial, OnlyOneStepOpensAtATimeAndOneWithoutItsScreenGivesUp) {
+    Pupil pupil;
+    pupil.skipMainChain();
+    for (const int id : {1100, 99}) {
+        tutorial().OpenGuide(id, 0);
+        pupil.play("wait 0.1 \n expect views lacks NoviceGuidePanel");
+    }
+    EXPECT_THAT(log::problems(), testing::SizeIs(1)) << "there is no step 99";
+    log::clearProblems();
+    tutorial().OpenGuide(11230, 0.5F);
+    tutorial().OpenGuide(11100, 0);
+    pupil.play(
+        "wait 5 \n expect guideStep == 11230 \n wait 1.5 \n expect guideStep == 0 \n expect guideDone lacks 11100");
+    pupil.expectPressable({"Left/Btn_Shop"});
+}
+
+TEST(Tutorial, AShownTargetTakesNoPressAndAPressedOneKeepsItsAction) {
+    Pupil pupil;
+    savedRow(1400).guideType = 1;
+    pupil.obeyUntilOpen(1410);
+    pupil.play("wait 2 \n expect views has FunctionPanel");
+    const Node& dropDownButton = *NoviceGuideMgr::getInst().fingerTarget();
+    EXPECT_FALSE(uiSystem().viewOf(dropDownButton).value().pressable);
+    pupil.obeyUntilOpen(1500);
+    pupil.play("wait 2");
+    EXPECT_TRUE(uiSystem().viewOf(dropDownButton).value().pressable);
+}
+
+TEST(Tutorial, AGestureStepWaitsForItsOwnGestureButOnlyForTenSeconds) {
+    for (const bool isPhone : {false, true}) {
+        Pupil pupil(isPhone ? "--profile phone" : "");
+        for (const int id : stepsUpTo(1653))
+            GuideProgress::complete(id);
+        AllDataMgr::getInst().curUserGuideInfo->curMainGuideId = 1654;
+        pupil.play("restart \n until NoviceGuidePanel/Front/Dialog/DialogText/Btn_Next \n tap 640 360");
+        pupil.play(isPhone ? "drag-two 560 300 500 300 700 300 760 300" : "wheel 1");
+        pupil.play("wait 9 \n expect guideStep == 1654 \n wait 1.2 \n expect guideStep == 1700");
+    }
+}
+
+TEST(Tutorial, AStepThatWasDueButNeverOpenedComesAtTheNextStart) {
+    Pupil pupil;
+    AllDataMgr::getInst().curUserWaterInfo->waterLv = 25;
+    pupil.skipMainChain();
+    pupil.play("wait 1 \n expect guideStep == 11200");
+}
+
+TEST(Tutorial, GoesOnAfterTheSceneIsLoadedAgain) {
+    Pupil pupil;
+    pupil.obeyUntilOpen(1542);
+    GameMgr::getInst().loadGameScene();
+    pupil.play("until-gone LoadingPanel \n wait 3 \n expect guideStep == 1542");
+    pupil.obeyUntilDone(1700);
+}
+
+} // namespace
+} // namespace tess
