@@ -187,5 +187,13 @@ TEST(TankFish, TheFeedingShowCleansUpAfterItself) {
     EXPECT_EQ(camera.node().childCount(), children);
 }
 
+TEST(HugeFish, ItsArrivalDoesNotGiveBackTheControlThatAnotherShowHolds) {
+    Journey journey;
+    journey.play("enter \n key 1");
+    FishTankMgr::getInst().setUserCanCtrl(false);
+    journey.play("until MS_FishRewardBigPopout");
+    EXPECT_FALSE(FishTankMgr::getInst().canCtrl);
+}
+
 } // namespace
 } // namespace tess

@@ -61,6 +61,7 @@ Routine FT_SmallFishController::DelayCreateNewSmallFish(Shared<UserFishInfo> rec
     co_await seconds(kArrivalDelay);
 
     const SmallFish* fish = schoolOf(*record).add(record, spawnPoint, 0);
+    FishTankMgr::getInst().setUserCanCtrl(true);
     CreateFishOver(record->row().id);
     if (fish)
         camera().cacheFollowTarget(fish->node(), SmallFish::kFollowDistance);
@@ -115,7 +116,6 @@ void FT_SmallFishController::CreateEffect(Vec3 position, float size, float destr
 }
 
 void FT_SmallFishController::CreateFishOver(int fishId) {
-    FishTankMgr::getInst().setUserCanCtrl(true);
     UIViewMgr::getInst().OpenPopout(
         fishId <= kLastSmallFishId ? ViewName::MS_FishRewardPopout : ViewName::MS_FishRewardBigPopout, fishId);
 }
