@@ -41,7 +41,7 @@ public:
     static Shared<SmallFishInfo> getSmallFishInfo(int smallFishId) { return SmallFishInfo::load(smallFishId); }
     static Vec3 RandomPosOnBorderRange(Vec3 centre);
     static void CreateEffect(Vec3 position, float size, float destroyTime);
-    /// Gives the tank back to the player and opens the fish's reward popout.
+    /// Opens the fish's reward popout.
     static void CreateFishOver(int fishId);
 
     /// The developer keys 1, 2 and 3, each of which makes its huge fish once.

@@ -52,9 +52,8 @@ bool isPressable(std::string_view path) {
 }
 
 std::optional<Vec2> wayOut() {
-    if (const StateKey* key = StateKeys::find("finger"))
-        if (const Json finger = key->read(); !finger.is_null())
-            return flipped({finger[0].get<float>(), finger[1].get<float>()});
+    if (const Json finger = StateKeys::find("finger")->read(); !finger.is_null())
+        return flipped({finger[0].get<float>(), finger[1].get<float>()});
     std::optional<Vec2> topmost;
     for (const WidgetView& widget : pressableWidgets()) {
         const std::string path = pathOf(*widget.node);
