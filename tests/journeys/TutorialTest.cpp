@@ -95,6 +95,17 @@ TEST(Tutorial, QuittingInAnyStepLosesNoFeature) {
     expectEveryFeature(pupil);
 }
 
+TEST(Tutorial, QuittingInTheEditorsLessonEndsIt) {
+    for (const int id : {11300, 11320, 11330}) {
+        Pupil pupil;
+        pupil.skipMainChain();
+        pupil.play("tap MainScenePanel/bg/Left/Btn_Build");
+        pupil.obeyUntilOpen(id);
+        pupil.play("restart \n enter \n wait 3 \n expect guideDone has 11330 \n expect editorMode == false");
+        pupil.expectPressable({"Right/RightGroup/Btn_OrnamentGroup", "Left/Btn_Shop", "Left/Btn_Build"});
+    }
+}
+
 TEST(Tutorial, QuittingBetweenTwoStepsCompletesWhatWasChainedToThem) {
     Pupil pupil;
     pupil.obeyUntilOpen(1510);
