@@ -12,6 +12,8 @@
 namespace tess {
 namespace {
 
+constexpr int kProsperityPerPress = 10;
+
 void offerGift(GiftType type, std::string_view popout) {
     UIViewMgr::getInst().OpenPopout(popout, AllDataMgr::getInst().curUserGiftInfoDic.at(type));
 }
@@ -21,7 +23,7 @@ void flyCoins() {
 }
 
 void addProsperity() {
-    AllDataMgr::getInst().curFeedFishAddProsperity += 10;
+    AllDataMgr::getInst().curFeedFishAddProsperity += kProsperityPerPress;
     AllDataMgr::getInst().onProsperityUpdate();
 }
 

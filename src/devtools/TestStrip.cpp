@@ -41,16 +41,17 @@ void TestStrip::awake() {
 
 void TestStrip::slideIn() {
     auto& rect = node().require<RectTransform>();
-    tweens::kill(rect);
+    tweens::kill(node());
     rect.setAnchoredPosition(kOffScreen);
     tweens::anchoredMoveTo(rect, kOnScreen, kSlideSeconds);
     node().setActive(true);
 }
 
 void TestStrip::slideOut() {
-    auto& rect = node().require<RectTransform>();
-    tweens::kill(rect);
-    tweens::anchoredMoveTo(rect, kOffScreen, kSlideSeconds).onComplete([this] { node().setActive(false); });
+    tweens::kill(node());
+    tweens::anchoredMoveTo(node().require<RectTransform>(), kOffScreen, kSlideSeconds).onComplete([this] {
+        node().setActive(false);
+    });
 }
 
 void TestStrip::bindSlider(std::string_view path, std::string_view caption, float* setting) const {

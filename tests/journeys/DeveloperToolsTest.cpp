@@ -1,4 +1,5 @@
 #include "economy/AllDataMgr.h"
+#include "economy/Announce.h"
 #include "economy/money/BigUnit.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -38,6 +39,13 @@ protected:
 
     static BigInt coins() { return AllDataMgr::getInst().curUserEarning; }
 };
+
+TEST_F(DeveloperTools, TheStripStaysWhenItIsCalledBackAsItLeaves) {
+    openStrip();
+    play("tap MainScenePanel/bg/Test/Button\nwait 0.1");
+    announce(EventConst::onMainScenePanelTestClick, true);
+    play("wait 1\ntap MainScenePanel/bg/Test/Btn_ResetPos");
+}
 
 TEST_F(DeveloperTools, ThePanelBuysInEachTabAndErasesTheSave) {
     openPanel();

@@ -1,8 +1,8 @@
 #include "devtools/panel/Tp_List.h"
 
-#include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/RowList.h"
 
 namespace tess {
 namespace {
@@ -19,8 +19,7 @@ void show(const Node& row, const Tp_List::Texts& texts) {
 TESS_COMPONENT(Tp_List);
 
 void Tp_List::add(Entry entry) {
-    Node& row = instantiate(child("Viewport/Content/Item"), &child("Viewport/Content"));
-    row.setActive(true);
+    Node& row = shownCopyOf(child("Viewport/Content/Item"));
     row.child<Button>("Button").onClick.connect([this, buy = entry.buy] {
         buy();
         Refresh();

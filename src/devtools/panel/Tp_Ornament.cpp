@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/resources/ResourcesMgr.h"
+#include "framework/ui/RowList.h"
 
 #include <fmt/core.h>
 
@@ -17,12 +18,6 @@ namespace {
 
 constexpr std::string_view titleArr[] = {"植物", "碎石", "礁石", "奇珍", "特殊"};
 constexpr std::array kSizeNames{"Small", "Middle", "Big", "Huge"};
-
-Node& shownCopyOf(const Node& pattern) {
-    Node& copy = instantiate(pattern, pattern.parent());
-    copy.setActive(true);
-    return copy;
-}
 
 Tp_List::Texts textsOf(const OrnamentInfo& row) {
     const D_OrnamentDataCtrl& owned = D_OrnamentDataCtrl::getInst();

@@ -16,6 +16,7 @@ namespace tess {
 namespace {
 
 constexpr std::string_view kList = "Scrolls/Scroll View";
+constexpr const char* kLandSizes[] = {"（小）", "（中）", "（大）"};
 
 Tp_List::Texts textsOf(const FishInfo& fish) {
     const D_FishDataCtrl& owned = D_FishDataCtrl::getInst();
@@ -25,11 +26,9 @@ Tp_List::Texts textsOf(const FishInfo& fish) {
 
 Tp_List::Texts textsOf(const LandInfo& land) {
     const D_LandDataCtrl& owned = D_LandDataCtrl::getInst();
-    const char* size = land.sizeType == 1   ? "（小）"
-                       : land.sizeType == 2 ? "（中）"
-                       : land.sizeType == 3 ? "（大）"
-                                            : "";
-    return {land.name + size, BigUnit::getUnitMorePointString(owned.CurLandSalePrice(land.id)), " 无",
+    const bool hasSize = land.sizeType >= 1 && land.sizeType <= std::ssize(kLandSizes);
+    return {land.name + (hasSize ? kLandSizes[land.sizeType - 1] : ""),
+            BigUnit::getUnitMorePointString(owned.CurLandSalePrice(land.id)), " 无",
             std::to_string(owned.CurLandInfoCount(land.id))};
 }
 

@@ -7,6 +7,13 @@
 
 namespace tess {
 
+/// A shown copy of a hidden child of a template, made beside it.
+inline Node& shownCopyOf(const Node& pattern) {
+    Node& copy = instantiate(pattern, pattern.parent());
+    copy.setActive(true);
+    return copy;
+}
+
 /// The rows of a list, each a copy of a hidden child of the template, made beside it. Row is a component, which is
 /// added to a copy that lacks it. The nodes belong to the view; this only keeps their handles, in order.
 template <class Row>

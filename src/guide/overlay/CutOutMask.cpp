@@ -10,6 +10,9 @@
 namespace tess {
 namespace {
 
+/// A hole that takes in the whole canvas.
+constexpr float kOpenHole = 1500;
+
 /// How far a critically damped spring that starts at rest has come, after some multiple of its smoothing time.
 float dampedShare(float times) {
     return 1 - (1 + 2 * times) * std::exp(-2 * times);
@@ -46,6 +49,10 @@ void CutOutMask::SetTarget(Node& target, bool isPauseGame, float timer) {
 
 void CutOutMask::ClearTaget() {
     node().getOrAdd<NG_EventPenetrate>().SetTarget(nullptr);
+    if (material) {
+        showHole(*material, Vec2(kOpenHole));
+        material->setVector("_Center", {0, 0, 0, 0});
+    }
     node().setActive(false);
 }
 

@@ -54,6 +54,10 @@ void NoviceGuidePanel::openFinger_UI(Node* target) const {
     nG_Finger->OpenFinger_UI(target);
 }
 
+void NoviceGuidePanel::openFinger_3D(Vec3 point) const {
+    nG_Finger->OpenFinger_3D(point);
+}
+
 void NoviceGuidePanel::closeFinger() const {
     nG_Finger->CloseFinger();
 }
@@ -68,6 +72,22 @@ void NoviceGuidePanel::setMaskAll(bool isOn, bool isInvisible) const {
 
 void NoviceGuidePanel::holdInput() const {
     nG_MaskCtrl->holdInput();
+}
+
+void NoviceGuidePanel::setMaskEventPenetrate(Node* target) const {
+    nG_MaskCtrl->setMaskEventPenetrate(target);
+}
+
+void NoviceGuidePanel::setCircleTarget(Node& target, bool isPauseGame, float timer) const {
+    nG_MaskCtrl->setCircleTarget(target, isPauseGame, timer);
+}
+
+void NoviceGuidePanel::setRectTarget(Node& target, bool isPauseGame, float timer) const {
+    nG_MaskCtrl->setRectTarget(target, isPauseGame, timer);
+}
+
+void NoviceGuidePanel::clearAllTarget() const {
+    nG_MaskCtrl->clearAllTarget();
 }
 
 } // namespace tess

@@ -28,18 +28,25 @@ public:
     void closeDialogue() const;
 
     void openFinger_UI(Node* target) const;
+    void openFinger_3D(Vec3 point) const;
     void closeFinger() const;
     Node* fingerTarget() const;
 
     void setRectTargetHightLight(int sortingOrder, bool isRaycaster, const std::vector<Handle<Node>>& targets) {
         nG_HightLight.setRectTargetHightLight(sortingOrder, isRaycaster, targets);
     }
+    void setTargetHightLight(const std::vector<Handle<Node>>& objects) { nG_HightLight.setTargetHightLight(objects); }
     void hideTargetHightLight() { nG_HightLight.hideTargetHightLight(); }
 
     /// See NG_MaskCtrl.
     void setMaskAll(bool isOn, bool isInvisible = false) const;
     void holdInput() const;
+    void setMaskEventPenetrate(Node* target) const;
+    void setCircleTarget(Node& target, bool isPauseGame, float timer) const;
+    void setRectTarget(Node& target, bool isPauseGame, float timer) const;
+    void clearAllTarget() const;
 
+private:
     Handle<NG_Dialog> nG_Dialog;
     Handle<NG_Finger> nG_Finger;
     Handle<NG_MaskCtrl> nG_MaskCtrl;

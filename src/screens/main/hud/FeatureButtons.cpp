@@ -20,6 +20,7 @@
 #include "framework/utils/GameDataUtils.h"
 #include "screens/main/MainScene.h"
 #include "screens/main/hud/FeedingEntry.h"
+#include "screens/panels/shop/Shop_KnapsackItem.h"
 #include "world/FishTankMgr.h"
 #include "world/camera/FT_CameraController.h"
 #include "world/touch/FT_TouchController.h"
@@ -85,12 +86,6 @@ void onBulidBtnClick() {
     tank.TouchController().setDelayTouchTimer();
     if (!isSavedAsComplete(kEditorStep))
         tutorial().OpenGuide(kEditorStep, kEditorStepDelay);
-}
-
-bool isFreeShopItemReady() {
-    constexpr int kFreeItem = 2010;
-    const auto& cooldowns = AllDataMgr::getInst().curLimitedTimeShopItemDic;
-    return !cooldowns.contains(kFreeItem) || cooldowns.at(kFreeItem) <= GameDataUtils::getCurDayTotalSeconds();
 }
 
 } // namespace
@@ -174,7 +169,7 @@ void FeatureButtons::updaDiancCtrl() const {
     mark(kDecorations, ornaments.haveFunctionDianOrnament() || lands.haveFunctionDianLand());
     mark(kFish, fish.haveFunctionDianFish() || fish.AdsCreateFlag());
     mark(kSkills, D_SkillDataCtrl::getInst().activeDianEvent());
-    mark(kShop, isFreeShopItemReady());
+    mark(kShop, Shop_KnapsackItem::isFreeItemReady());
     mark(kIslands, D_RedPointDataCtrl::getInst().haveOrnamentGroupRed());
     const bool task = mark(kTasks, D_TaskDataCtrl::getInst().activeDianEvent());
     const bool item = mark(kKnapsack, D_KnapsackDataCtrl::getInst().haveRedPointKnapsack());

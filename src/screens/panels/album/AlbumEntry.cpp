@@ -1,5 +1,6 @@
 #include "screens/panels/album/AlbumEntry.h"
 
+#include "economy/AllDataHelper.h"
 #include "economy/AllDataMgr.h"
 #include "economy/controllers/D_FishDataCtrl.h"
 #include "economy/controllers/D_LandDataCtrl.h"
@@ -8,9 +9,8 @@
 namespace tess {
 namespace {
 
-// Above these come the guide fish, and the lands of the treasure box and the islands.
+/// Above this comes the guide fish.
 constexpr int kLastAlbumFishId = 10000;
-constexpr int kLastAlbumLandId = 1000;
 
 } // namespace
 
@@ -25,7 +25,7 @@ std::vector<AlbumEntry> AlbumEntry::fish() {
 std::vector<AlbumEntry> AlbumEntry::lands() {
     std::vector<AlbumEntry> entries;
     for (const auto& row : AllDataMgr::getInst().curSaleLandInfoLst)
-        if (row->id <= kLastAlbumLandId)
+        if (row->id <= AllDataHelper::kLastSaleLandId)
             entries.push_back({PictureType::Land, row->id, "Icon/Land/" + row->iconPath, row->languageNameId});
     return entries;
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/seams/D_DataPointCtrl.h"
+#include "platform/Log.h"
 
 #include <fmt/core.h>
 
@@ -27,6 +28,16 @@ constexpr DataPointMgr::Name kListEvents[] = {
 };
 
 constexpr std::string_view kDecorationsDot = "bg/toggleGroup/ornamentToggle/dian";
+
+std::string_view wordFor(bool isOn) {
+    return isOn ? "True" : "False";
+}
+
+/// The log numbers a list of decorations by its type of ornament, and the lands 0.
+void logSubTab(int list, bool isOn) {
+    const int type = list == kLandList ? 0 : static_cast<int>(kOrnamentTabs[list - kLandList - 1]);
+    log::info("up--------------{},       {}", type, wordFor(isOn));
+}
 
 } // namespace
 
@@ -102,6 +113,7 @@ void PicturePanel::showBadge() const {
 void PicturePanel::onFishTabChange(bool isOn) {
     playClickSound();
     child("bg/fishPic").setActive(isOn);
+    log::info("0--------- {}", wordFor(isOn));
     if (!isOn)
         return;
     popIn(kFishList);
@@ -112,6 +124,7 @@ void PicturePanel::onFishTabChange(bool isOn) {
 void PicturePanel::onDecorationsTabChange(bool isOn) {
     playClickSound();
     child("bg/ornamentPic").setActive(isOn);
+    log::info("1--------- {}", wordFor(isOn));
     if (!isOn)
         return;
     if (curOrnamentPicIndex == 0)
@@ -124,7 +137,10 @@ void PicturePanel::onDecorationsTabChange(bool isOn) {
 void PicturePanel::onSubTabChange(int list, bool isOn) {
     playClickSound();
     lists[list].scroll->setActive(isOn);
-    if (!isOn || std::exchange(curOrnamentPicIndex, list) == list)
+    if (isOn && std::exchange(curOrnamentPicIndex, list) == list)
+        return;
+    logSubTab(list, isOn);
+    if (!isOn)
         return;
     popIn(list);
     D_DataPointCtrl::getInst().sendMessage(kListEvents[list]);

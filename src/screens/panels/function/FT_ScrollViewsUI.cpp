@@ -29,7 +29,6 @@ constexpr std::array kTabs{
     Tab{Type::Ornament, "Left/Go_LeftItemShop", "Scrolls/Shop"},
 };
 
-constexpr int kFishTabGuideStep = 1600;
 constexpr int kShopTabGuideStep = 11400;
 
 const Tab& tabOf(Type type) {

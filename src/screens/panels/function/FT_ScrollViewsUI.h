@@ -5,6 +5,9 @@
 
 namespace tess {
 
+/// The tutorial's step that brings the fish tab.
+inline constexpr int kFishTabGuideStep = 1600;
+
 /// The function panel's tab bar. It shows the content of the tab that is on, hides the tabs that the tutorial has not
 /// reached, and dots those with something to buy.
 class FT_ScrollViewsUI : public UIBase {

@@ -25,8 +25,6 @@ namespace {
 
 constexpr float kMainScreenDelay = 0.5F;
 constexpr int kFirstOrnamentGuideStep = 1560;
-constexpr int kFishTabGuideStep = 1600;
-
 constexpr std::string_view kSecondEarningLabel = "Up/Earning/Txt_ClickEarningUp";
 
 } // namespace

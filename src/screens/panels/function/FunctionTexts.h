@@ -7,6 +7,8 @@ inline constexpr int kAboutClickEarning = 4001;
 inline constexpr int kAboutSecondEarning = 4002;
 inline constexpr int kAboutFishCapacity = 4003;
 inline constexpr int kFishBonus = 4023;
+/// The names of the small, the middle and the large land follow each other from here.
+inline constexpr int kSmallLand = 4024;
 inline constexpr int kCompleteFirst = 4029;
 inline constexpr int kNothingToCollect = 6002;
 inline constexpr int kMax = 92010;

@@ -2,13 +2,13 @@
 
 #include "economy/AllDataMgr.h"
 #include "economy/money/BigUnit.h"
-#include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/GameMgr.h"
 #include "framework/resources/ResourcesMgr.h"
 #include "framework/seams/D_DataPointCtrl.h"
 #include "framework/seams/ViewRecords.h"
+#include "framework/ui/RowList.h"
 #include "framework/ui/UIViewMgr.h"
 #include "screens/panels/shop/Shop_KnapsackItem.h"
 #include "screens/panels/shop/ShowTipsInfo.h"
@@ -71,8 +71,7 @@ void ShopPanel::buildEntries() {
         for (const Shared<ShopInfo>& row : rows) {
             if (row->type() != kSections[tab].first)
                 continue;
-            auto& entry = instantiate(pattern, pattern.parent()).require<Shop_BaseItem>();
-            entry.node().setActive(true);
+            auto& entry = shownCopyOf(pattern).require<Shop_BaseItem>();
             entry.Init(row);
             entries[tab].emplace_back(entry);
         }
@@ -117,8 +116,7 @@ void ShopPanel::showCoins() const {
 }
 
 void ShopPanel::showFreeItemDot() const {
-    to_LeftItemArr[Items]->node().child("dian").setActive(
-        Shop_KnapsackItem::secondsToWait(Shop_KnapsackItem::kFreeItemId) == 0);
+    to_LeftItemArr[Items]->node().child("dian").setActive(Shop_KnapsackItem::isFreeItemReady());
 }
 
 } // namespace tess

@@ -9,6 +9,11 @@
 #include "framework/seams/D_DataPointCtrl.h"
 
 namespace tess {
+namespace {
+
+constexpr int kFreeText = 94032;
+
+} // namespace
 
 void Shop_BaseItem::Init(Shared<ShopInfo> info) {
     curInfo = std::move(info);
@@ -20,17 +25,11 @@ void Shop_BaseItem::Init(Shared<ShopInfo> info) {
 }
 
 void Shop_BaseItem::Refresh() {
-    // A gift keeps the caption of its template.
-    Text& price = child<Text>("bg/Btn_Buy/Text");
-    const bool isFree = curInfo->price1 == 0;
-    showPriceIcon(!isFree && priceType() == PriceType::Diamonds);
-    if (isFree) {
+    showPriceIcon(!isFree() && priceType() == PriceType::Diamonds);
+    if (isFree()) {
         btn_Buy->image().setSprite(SpriteMgr::getInst().sp_Shop_BtnGreenBuy);
         child<Image>("bg").setSprite(SpriteMgr::getInst().sp_Shop_BgFree);
-        price.setText("Free");
         D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Shop_freecoin_click);
-    } else if (priceType() == PriceType::Diamonds) {
-        price.setText(std::to_string(static_cast<int>(curInfo->price1)));
     }
 }
 
@@ -38,6 +37,12 @@ void Shop_BaseItem::updateLanguage() {
     child<Text>("bg/Txt_Name").setText(localised(curInfo->languageNameId));
     if (const Node* description = node().find("bg/Content/Txt_Des"))
         description->require<Text>().setText(localised(curInfo->languageDesId));
+    // A gift keeps the caption of its template.
+    auto& price = child<Text>("bg/Btn_Buy/Text");
+    if (isFree())
+        price.setText(localised(kFreeText));
+    else if (priceType() == PriceType::Diamonds)
+        price.setText(std::to_string(static_cast<int>(curInfo->price1)));
 }
 
 RewardInfo Shop_BaseItem::contents(RewardPanelType panelType) const {

@@ -22,6 +22,7 @@ protected:
     void updateLanguage() override;
 
     PriceType priceType() const { return static_cast<PriceType>(curInfo->priceType); }
+    bool isFree() const { return curInfo->price1 == 0; }
     /// What the row lists.
     RewardInfo contents(RewardPanelType panelType) const;
     static void grant(const RewardInfo& bundle);

@@ -13,17 +13,24 @@
 namespace tess {
 namespace {
 
+constexpr int kFreeItemId = 2010;
 constexpr int kLimitedByTime = 2;
+constexpr int kTooFewDiamondsText = 94035;
 constexpr std::int64_t kSecondsPerMinute = 60;
+
+/// Until an entry can be taken again: 0 when it can.
+std::int64_t secondsToWait(int shopId) {
+    const auto& ends = AllDataMgr::getInst().curLimitedTimeShopItemDic;
+    const std::int64_t now = GameDataUtils::getCurDayTotalSeconds();
+    return ends.contains(shopId) ? std::max(ends.at(shopId), now) - now : 0;
+}
 
 } // namespace
 
 TESS_COMPONENT(Shop_KnapsackItem);
 
-std::int64_t Shop_KnapsackItem::secondsToWait(int shopId) {
-    const auto& ends = AllDataMgr::getInst().curLimitedTimeShopItemDic;
-    const std::int64_t now = GameDataUtils::getCurDayTotalSeconds();
-    return ends.contains(shopId) ? std::max(ends.at(shopId), now) - now : 0;
+bool Shop_KnapsackItem::isFreeItemReady() {
+    return secondsToWait(kFreeItemId) == 0;
 }
 
 void Shop_KnapsackItem::initContents() {
@@ -47,10 +54,9 @@ void Shop_KnapsackItem::onBuyBtnClick() {
 
 void Shop_KnapsackItem::Refresh() {
     Shop_BaseItem::Refresh();
-    if (!hasCooldown())
-        return;
-    showPriceIcon(false);
-    checkCooldown();
+    showPriceIcon(!hasCooldown());
+    if (hasCooldown())
+        checkCooldown();
 }
 
 void Shop_KnapsackItem::onRegisterEvent() {
@@ -69,7 +75,7 @@ bool Shop_KnapsackItem::pay() const {
         return priceType() == PriceType::Gift;
     if (AllDataMgr::getInst().ConsumeDiamond(static_cast<int>(curInfo->price1)))
         return true;
-    UIViewMgr::getInst().openTipsView("Not enough diamonds！");
+    UIViewMgr::getInst().openTipsView(localised(kTooFewDiamondsText));
     return false;
 }
 

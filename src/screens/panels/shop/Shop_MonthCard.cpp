@@ -14,6 +14,8 @@ namespace tess {
 namespace {
 
 constexpr int kStartText = 94020;
+constexpr int kReceiveText = 94033;
+constexpr int kRenewalText = 94034;
 
 /// A line of the list of what the card does, filled in from one of its rows in the tuning table.
 struct Benefit {
@@ -31,6 +33,12 @@ constexpr Benefit kBenefits[] = {
 void grant(Dictionary<int, int> items, DataPointMgr::Name event) {
     AllRewardMgr::getInst().GetRewardPopoutEvent({std::move(items), RewardPanelType::Shop}, ShowUseKanpsackType::None);
     D_DataPointCtrl::getInst().sendMessage(event);
+}
+
+int captionOf(const UserMonthCardInfo& card) {
+    if (!card.IsBuyMonthCard())
+        return kStartText;
+    return card.IsTakeDailyReward() ? kRenewalText : kReceiveText;
 }
 
 Dictionary<int, int> rewardOf(const UserMonthCardInfo& card) {
@@ -57,10 +65,7 @@ void Shop_MonthCard::onEnable() {
 
 void Shop_MonthCard::Refresh() {
     const UserMonthCardInfo& card = *AllDataMgr::getInst().curUserMonthCardInfo;
-    child<Text>("bg/Btn_Buy/Text")
-        .setText(!card.IsBuyMonthCard()     ? localised(kStartText)
-                 : card.IsTakeDailyReward() ? "Renewal"
-                                            : "Receive");
+    child<Text>("bg/Btn_Buy/Text").setText(localised(captionOf(card)));
     child("bg/CountDownTime").setActive(card.IsBuyMonthCard());
     child<Text>("bg/CountDownTime/Text")
         .setText(GameDataUtils::getDownTimeDayStr2(card.endTime - GameDataUtils::getCurDayTotalSeconds()));

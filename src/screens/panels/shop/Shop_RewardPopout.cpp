@@ -33,11 +33,11 @@ void Shop_RewardPopout::InitView(const ViewData& data) {
 bool Shop_RewardPopout::onMessage(std::string_view name, std::string_view /*argument*/) {
     if (name != "DelayShowItemAnimEvent")
         return false;
-    startRoutine(showItems());
+    startRoutine(DelayShowItemAnimEvent());
     return true;
 }
 
-Routine Shop_RewardPopout::showItems() {
+Routine Shop_RewardPopout::DelayShowItemAnimEvent() {
     for (const BundleItem& item : items) {
         AudioMgr::getInst().PlayEffect(Sound::kGetKnapsack);
         const Node& row = rows.add().node();

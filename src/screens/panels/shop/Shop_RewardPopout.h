@@ -17,7 +17,7 @@ public:
     bool onMessage(std::string_view name, std::string_view argument) override;
 
 private:
-    Routine showItems();
+    Routine DelayShowItemAnimEvent();
     void onCloseClick();
 
     RewardPanelType rewardPanelType = RewardPanelType::None;

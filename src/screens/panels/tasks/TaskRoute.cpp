@@ -34,7 +34,7 @@ void toCamera() {
     replaceMainScreen(ViewName::CameraPanel);
 }
 
-void toFeeding() {
+void onJumpFeedingFish() {
     UIViewMgr::getInst().CloseView(ViewName::TaskPanel);
     hintFingers().CacheFingerType(Click_FingerType::Activity);
     UIViewMgr::getInst().OpenPanel(ViewName::MainScenePanel, MainSceneOpenInfo{.isPlayAnim = false});
@@ -64,7 +64,7 @@ constexpr TaskRoute kRoutes[] = {
     {TaskType::ReleaseSkill, toSkills, DataPointMgr::Task_3_goto, DataPointMgr::Task_3_finish},
     {TaskType::ClickEarning, toAnAd, DataPointMgr::Task_4_goto, DataPointMgr::Task_4_finish},
     {TaskType::Photograph, toCamera, DataPointMgr::Task_5_goto, DataPointMgr::Task_5_finish},
-    {TaskType::FeedingFish, toFeeding, DataPointMgr::Task_6_goto, DataPointMgr::Task_6_finish},
+    {TaskType::FeedingFish, onJumpFeedingFish, DataPointMgr::Task_6_goto, DataPointMgr::Task_6_finish},
     {TaskType::Ads, toAnAd, DataPointMgr::Task_7_goto, DataPointMgr::Task_7_finish},
 };
 

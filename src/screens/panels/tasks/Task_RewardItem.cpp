@@ -14,6 +14,7 @@
 #include "framework/seams/D_DataPointCtrl.h"
 #include "framework/ui/RowList.h"
 #include "framework/ui/UIViewMgr.h"
+#include "platform/Log.h"
 #include "screens/panels/shop/BundleItem.h"
 #include "world/touch/InputFinger.h"
 
@@ -53,6 +54,8 @@ void Task_RewardItem::Refresh() {
         btn_Reward->image().setSprite(isClaimable ? sprites.sp_Task_WeekTake : sprites.sp_Task_WeekNoTake);
     child("check").setActive(isDaily() ? isTaken : isReached());
     btn_Reward->node().child("dian").setActive(isClaimable);
+    if (isDaily() && isClaimable)
+        log::info("--------------------");
 }
 
 void Task_RewardItem::update() {

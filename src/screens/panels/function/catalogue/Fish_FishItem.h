@@ -15,6 +15,7 @@ public:
 
     void Refresh() override;
     int ownedCount() const override;
+    const Shared<FishInfo>& CurFishInfo() const { return curFishInfo; }
 
     /// Whether this fish is offered for an ad.
     bool IsAdsCreate() const { return isAdsCreate; }

@@ -7,7 +7,6 @@
 #include "economy/controllers/D_OrnamentDataCtrl.h"
 #include "economy/money/BigUnit.h"
 #include "engine/animation/Animation.h"
-#include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -17,6 +16,7 @@
 #include "framework/seams/D_DataPointCtrl.h"
 #include "framework/ui/ConditionItem.h"
 #include "framework/ui/DianCtrl.h"
+#include "framework/ui/RowList.h"
 #include "framework/ui/UIViewMgr.h"
 #include "screens/panels/function/RowLook.h"
 
@@ -56,12 +56,15 @@ void FunctionItemBase::updateLanguage() {
 void FunctionItemBase::addCondition(Needs kind, const std::vector<int>& cell) {
     if (cell.size() < 2 || cell[0] == 0)
         return;
-    Node& pattern = child("IconBg/Btn_Buy/Condition/condition");
-    Node& copy = instantiate(pattern, pattern.parent());
-    copy.setActive(true);
-    auto& line = copy.require<ConditionItem>();
+    auto& line = shownCopyOf(child("IconBg/Btn_Buy/Condition/condition")).require<ConditionItem>();
     line.Init();
     conditions.push_back({kind, cell[0], cell[1], nameIdOf(kind, cell[0]), line});
+}
+
+void FunctionItemBase::renameCondition(Needs kind, int languageNameId) {
+    for (Condition& condition : conditions)
+        if (condition.kind == kind)
+            condition.languageNameId = languageNameId;
 }
 
 int FunctionItemBase::nameIdOf(Needs kind, int id) {

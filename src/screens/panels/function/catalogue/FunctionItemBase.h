@@ -56,6 +56,9 @@ protected:
     /// From a table cell [id, count]. An empty cell, or the id 0, is no condition.
     void addCondition(Needs kind, const std::vector<int>& cell);
 
+    /// Gives the conditions of one kind another name than that of the item they count.
+    void renameCondition(Needs kind, int languageNameId);
+
     /// The item's own flag that it has become buyable.
     virtual bool& showDianFlag() const = 0;
     virtual void normalCreate() = 0;

@@ -1,7 +1,7 @@
 #include "screens/panels/function/catalogue/FunctionList.h"
 
-#include "engine/scene/Template.h"
 #include "engine/ui/ScrollView.h"
+#include "framework/ui/RowList.h"
 
 #include <algorithm>
 
@@ -24,10 +24,7 @@ ScrollView& FunctionList::scrollView() const {
 }
 
 Node& FunctionList::copyPattern() const {
-    Node& content = scrollView().content().node();
-    Node& copy = instantiate(content.child("Go_Item"), &content);
-    copy.setActive(true);
-    return copy;
+    return shownCopyOf(scrollView().content().node().child("Go_Item"));
 }
 
 void FunctionList::jumpTo(int id) const {

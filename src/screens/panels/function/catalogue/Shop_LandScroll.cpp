@@ -1,14 +1,10 @@
 #include "screens/panels/function/catalogue/Shop_LandScroll.h"
 
+#include "economy/AllDataHelper.h"
 #include "economy/AllDataMgr.h"
 #include "screens/panels/function/catalogue/Shop_LandScroll_Item.h"
 
 namespace tess {
-namespace {
-
-constexpr int kLastCatalogueLandId = 1000;
-
-} // namespace
 
 TESS_COMPONENT(Shop_LandScroll);
 
@@ -16,7 +12,7 @@ void Shop_LandScroll::makeCards() {
     int place = 0;
     for (const Shared<LandInfo>& land : AllDataMgr::getInst().curSaleLandInfoLst) {
         ++place;
-        if (land->id <= kLastCatalogueLandId)
+        if (land->id <= AllDataHelper::kLastSaleLandId)
             addCard<Shop_LandScroll_Item>().Init(land, place);
     }
     onDefault();

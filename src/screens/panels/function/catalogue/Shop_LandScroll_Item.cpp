@@ -2,7 +2,9 @@
 
 #include "economy/controllers/D_LandDataCtrl.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/resources/SpriteMgr.h"
 #include "framework/seams/DataPointMgr.h"
 #include "screens/panels/function/LandPreview.h"
 
@@ -29,6 +31,8 @@ void Shop_LandScroll_Item::showState(State state) const {
     FunctionItemBase::showState(state);
     setGray(state == State::Buyable);
     Btn_Buy().setInteractable(state == State::Buyable);
+    if (state != State::Buyable)
+        Btn_Buy().image().setSprite(SpriteMgr::getInst().sp_BuyClose);
 }
 
 int Shop_LandScroll_Item::ownedCount() const {

@@ -14,6 +14,7 @@ public:
 
     void Refresh() override;
     int ownedCount() const override;
+    const Shared<LandInfo>& CurInfo() const { return curInfo; }
 
 private:
     bool& showDianFlag() const override;

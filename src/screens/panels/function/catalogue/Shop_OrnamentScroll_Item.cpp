@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/seams/DataPointMgr.h"
 #include "framework/ui/UIViewMgr.h"
+#include "screens/panels/function/FunctionTexts.h"
 #include "world/FishTankMgr.h"
 #include "world/placement/FT_OrnamentController.h"
 
@@ -46,6 +47,11 @@ void Shop_OrnamentScroll_Item::InitCondition() {
         case Needs::Land: addCondition(kind, curInfo->unLock_Land); break;
         }
     }
+}
+
+void Shop_OrnamentScroll_Item::updateLock_LandSize(int size) {
+    if (size >= 1 && size <= 3)
+        renameCondition(Needs::Land, FunctionTexts::kSmallLand + size - 1);
 }
 
 void Shop_OrnamentScroll_Item::Refresh() {

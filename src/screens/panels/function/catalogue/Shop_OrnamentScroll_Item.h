@@ -18,6 +18,8 @@ public:
     int ownedCount() const override;
 
     const Shared<OrnamentInfo>& CurInfo() const { return curInfo; }
+    /// From the next refresh, the land condition is named by a size from 1 to 3. Any other leaves its name.
+    void updateLock_LandSize(int size);
     void showSelect() const { child("SelectTr").setActive(true); }
     void hideSelect() const { child("SelectTr").setActive(false); }
 
