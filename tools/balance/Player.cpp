@@ -117,7 +117,7 @@ bool Player::buy(const Offer& offer) {
 
 Habits Player::habits() const {
     // Some twenty hours away are paid each day, at a fifth. A newcomer has yet to find that out.
-    constexpr double kPaidSecondsAway = 20 * 3600 / 5;
+    constexpr double kPaidSecondsAway = 20.0 * 3600 / 5;
     const bool hasBeenAway = data().lastOfflineTime != 0;
     return {hasBeenAway ? 1 + kPaidSecondsAway / (kVisitsPerDay * kVisitSeconds) : 1, kTapsPerSecond};
 }
