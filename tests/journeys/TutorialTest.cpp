@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "play/WidgetPath.h"
+#include "screens/main/MainScene.h"
 #include "world/FishTankMgr.h"
 
 #include <set>
@@ -132,6 +133,16 @@ TEST(Tutorial, RandomTapsCannotDerailTheMainChain) {
         EXPECT_THAT(pupil.stepsSeen, testing::IsSupersetOf(stepsUpTo(1700))) << seed;
         pupil.play("expect lands > 0 \n expect ornaments > 0 \n expect fish > 0");
     }
+}
+
+TEST(Tutorial, TheMainScreenIsWholeAgainIfItWasClosedWhenTheLastLessonEnded) {
+    Pupil pupil;
+    pupil.obeyUntilOpen(1700);
+    MainScene::close(false);
+    pupil.obeyUntilDone(1700);
+    MainScene::open(false);
+    pupil.returnToMainScreen();
+    pupil.expectPressable({"Right/RightGroup/Btn_Fish", "Left/Btn_Shop"});
 }
 
 TEST(Tutorial, ATargetThatCannotBePressedGivesTheGameBackAfterTenSeconds) {

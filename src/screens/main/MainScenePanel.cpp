@@ -106,6 +106,9 @@ void MainScenePanel::OpenView(const ViewData& data) {
     }
     updateSecondEarning();
     updateDiamond();
+    // The tutorial hides the widgets for its last lesson, whose end a closed screen does not hear of.
+    if (tutorial().IsCompleteGuide(kLastMainGuideStep))
+        tr_Bg->setActive(true);
     Reveal::CheckGuideShowUI(*tr_Bg);
     resumeTutorial();
     EventManager::getInst().TriggerEvent(EventConst::onSkillEntityActiveEvent, true);
