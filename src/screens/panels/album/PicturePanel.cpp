@@ -6,6 +6,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/seams/D_DataPointCtrl.h"
 #include "platform/Log.h"
+#include "screens/panels/OrnamentTabs.h"
 
 #include <fmt/core.h>
 
@@ -15,9 +16,6 @@ namespace {
 constexpr float kSecondsBetweenTiles = 0.01F;
 constexpr int kFishList = 0;
 constexpr int kLandList = 1;
-
-constexpr OrnamentType kOrnamentTabs[] = {OrnamentType::Plant, OrnamentType::Stone, OrnamentType::Treasures,
-                                          OrnamentType::Rock, OrnamentType::Special};
 
 // By list. The server knows the treasures as "Seef" and the rocks as "Treausre".
 constexpr DataPointMgr::Name kListEvents[] = {

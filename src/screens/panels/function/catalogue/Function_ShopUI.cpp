@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/seams/D_DataPointCtrl.h"
 #include "framework/ui/DianCtrl.h"
+#include "screens/panels/OrnamentTabs.h"
 #include "screens/panels/function/FunctionTexts.h"
 #include "screens/panels/function/catalogue/Shop_OrnamentScroll_Item.h"
 
@@ -15,10 +16,6 @@
 
 namespace tess {
 namespace {
-
-/// The types of the pages after the lands'.
-constexpr std::array kOrnamentPages{OrnamentType::Plant, OrnamentType::Stone, OrnamentType::Treasures,
-                                    OrnamentType::Rock, OrnamentType::Special};
 
 /// By page. The server knows the stones' and the treasures' under each other's names.
 constexpr std::array kPageEvents{DataPointMgr::Islands_Cilck, DataPointMgr::Seaweed_Cilck, DataPointMgr::Treasure_Cilck,
@@ -40,8 +37,8 @@ constexpr int kIdsPerOrnamentType = 10000;
 TESS_COMPONENT(Function_ShopUI);
 
 int Function_ShopUI::pageOfOrnament(int ornamentId) {
-    const auto* page = std::ranges::find(kOrnamentPages, static_cast<OrnamentType>(ornamentId / kIdsPerOrnamentType));
-    return page != kOrnamentPages.end() ? static_cast<int>(page - kOrnamentPages.begin()) + 1 : kLandPage;
+    const auto* page = std::ranges::find(kOrnamentTabs, static_cast<OrnamentType>(ornamentId / kIdsPerOrnamentType));
+    return page != kOrnamentTabs.end() ? static_cast<int>(page - kOrnamentTabs.begin()) + 1 : kLandPage;
 }
 
 void Function_ShopUI::Init() {
@@ -66,7 +63,7 @@ void Function_ShopUI::makeLists() {
     shopScrollOrderLst.emplace_back(Shop_LandScroll());
 
     Node& pattern = child("Scrolls/Shop_OrnamentScroll");
-    for (const OrnamentType type : kOrnamentPages) {
+    for (const OrnamentType type : kOrnamentTabs) {
         auto& list = instantiate(pattern, pattern.parent()).require<Shop_OrnamentScroll>();
         list.Init(type);
         shop_OrnamentScrollLst.emplace_back(list);
@@ -123,8 +120,8 @@ void Function_ShopUI::RefreshDian() const {
     };
     showDian(kLandPage, D_LandDataCtrl::getInst().haveFunctionDianLand());
     const auto hasNewsOfType = D_OrnamentDataCtrl::getInst().haveFunctionRedPoint_Sort();
-    for (std::size_t i = 0; i < kOrnamentPages.size(); ++i)
-        showDian(i + 1, hasNewsOfType[static_cast<std::size_t>(kOrnamentPages[i]) - 1]);
+    for (std::size_t i = 0; i < kOrnamentTabs.size(); ++i)
+        showDian(i + 1, hasNewsOfType[static_cast<std::size_t>(kOrnamentTabs[i]) - 1]);
 }
 
 void Function_ShopUI::closeDian() const {
