@@ -12,8 +12,8 @@ void EconomyScreen::showReward(const RewardInfo& reward) {
     UIViewMgr::getInst().OpenPopout(ViewName::ShopRewardPopout, reward);
 }
 
-void EconomyScreen::flyCoins(const BigInt& amount) {
-    UIViewMgr::getInst().openRewardFlyView({RewardPanelType::Knapsack}).earningFly(amount, {});
+void EconomyScreen::flyCoins(const BigInt& amount, RewardPanelType screen) {
+    UIViewMgr::getInst().openRewardFlyView({screen}).earningFly(amount, {});
 }
 
 } // namespace tess

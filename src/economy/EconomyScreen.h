@@ -16,8 +16,8 @@ public:
 
     virtual void showToast(const std::string& text);
     virtual void showReward(const RewardInfo& reward);
-    /// Credits the coins and shows them flying to the counter.
-    virtual void flyCoins(const BigInt& amount);
+    /// Credits the coins and shows them flying to a screen's counter.
+    virtual void flyCoins(const BigInt& amount, RewardPanelType screen);
 };
 
 inline EconomyScreen& economyScreen() {

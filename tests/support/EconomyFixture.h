@@ -24,7 +24,7 @@ protected:
 
         void showToast(const std::string& text) override { toasts.push_back(text); }
         void showReward(const RewardInfo& reward) override { rewards.push_back(reward); }
-        void flyCoins(const BigInt& amount) override { data().AddEarning(amount); }
+        void flyCoins(const BigInt& amount, RewardPanelType /*screen*/) override { data().AddEarning(amount); }
     };
 
     EconomyFixture() { start(); }

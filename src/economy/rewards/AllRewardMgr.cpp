@@ -104,7 +104,7 @@ void AllRewardMgr::showKnapsackTips(const UserKnapsackInfo& item, ShowUseKanpsac
     } else if (mode == ShowUseKanpsackType::None) {
         AllDataMgr::getInst().AddEarning(coinsOf(item));
     } else {
-        showCheckTips(item);
+        showCheckTips(item, RewardPanelType::Knapsack);
     }
 }
 
@@ -112,11 +112,11 @@ void AllRewardMgr::showTips(const UserKnapsackInfo& item) {
     economyScreen().showToast(tipOf(item));
 }
 
-void AllRewardMgr::showCheckTips(const UserKnapsackInfo& item) {
+void AllRewardMgr::showCheckTips(const UserKnapsackInfo& item, RewardPanelType screen) {
     const BigInt coins = coinsOf(item);
     economyScreen().showToast(localised(kCoinsText) + BigUnit::getUnitMorePointString(coins));
     grantAfter(
-        kSecondsFromToastToFlight, [coins] { economyScreen().flyCoins(coins); },
+        kSecondsFromToastToFlight, [coins, screen] { economyScreen().flyCoins(coins, screen); },
         [coins] { AllDataMgr::getInst().AddEarning(coins); });
 }
 

@@ -29,6 +29,9 @@ public:
     /// A coin item pays in every mode: at once with None, otherwise by a flight one second after its toast.
     void onUseKnapsackEvent(int id, int count, ShowUseKanpsackType mode);
 
+    /// Pays a coin item: a toast names the amount, which flies to a screen's counter a second later.
+    void showCheckTips(const UserKnapsackInfo& item, RewardPanelType screen);
+
     /// The bundle that a shop row lists. An item listed twice is granted in the sum.
     static RewardInfo getSwitchRewardInfo(const ShopInfo& info, RewardPanelType rewardPanelType);
 
@@ -48,7 +51,6 @@ public:
 
 private:
     void showKnapsackTips(const UserKnapsackInfo& item, ShowUseKanpsackType mode);
-    void showCheckTips(const UserKnapsackInfo& item);
     static void showTips(const UserKnapsackInfo& item);
 
     SharedList<std::function<void()>> owedGrants;

@@ -17,7 +17,6 @@
 #include "screens/main/hud/MS_BuffUI.h"
 #include "screens/main/hud/MS_SkillUI.h"
 #include "screens/main/hud/Reveal.h"
-#include "screens/main/hud/TapEarning.h"
 #include "screens/main/hud/WaterLevelUI.h"
 #include "screens/main/prosperity/MS_ProsperityUI.h"
 #include "world/FishTankMgr.h"
@@ -149,6 +148,10 @@ void MainScenePanel::updateSecondEarning() {
     tr_SecondEarning->setActive(earning > 0);
 }
 
+void MainScenePanel::refreshEarning(const std::string& text) {
+    child<Text>("bg/Up/Earning/Text").setText(text);
+}
+
 void MainScenePanel::updateDiamond() {
     txt_Diamond->setText(std::to_string(AllDataMgr::getInst().curUserDiamond));
 }
@@ -168,17 +171,17 @@ void MainScenePanel::update() {
         const std::optional<Vec2> tap = TapEarning::releasedOverTank();
         if (!tap || FishTankMgr::getInst().IsEditorMode())
             return;
-        onClickEarningClick(*tap);
+        onClickEarningClick(*tap, TapEarning::Source::Player);
     }
     autoClick();
 }
 
-void MainScenePanel::onClickEarningClick(Vec2 mousePos) {
+void MainScenePanel::onClickEarningClick(Vec2 mousePos, TapEarning::Source clickIndex) {
     if (!isActiveClickEarning)
         return;
     mS_FingerUI->closeFinger(Click_FingerType::Screen);
     teachSpending(AllDataMgr::getInst().curUserEarning);
-    TapEarning::earn(*tr_Bg, mousePos);
+    TapEarning::earn(*tr_Bg, mousePos, clickIndex);
 }
 
 void MainScenePanel::autoClick() {

@@ -2,6 +2,7 @@
 
 #include "framework/seams/ViewRecords.h"
 #include "framework/ui/ViewBase.h"
+#include "screens/main/hud/TapEarning.h"
 
 namespace tess {
 
@@ -21,8 +22,10 @@ public:
 
     void onFollowTargetEvent(bool isFollowing) override;
 
-    /// One tap of the player's at a point of the screen.
-    void onClickEarningClick(Vec2 mousePos);
+    /// One tap at a point of the screen.
+    void onClickEarningClick(Vec2 mousePos, TapEarning::Source clickIndex);
+    /// Writes over the coin counter, until the coins next change.
+    void refreshEarning(const std::string& text);
 
     // What the tutorial and the hint finger point at.
     Button& Btn_OrnamentGroup() const;

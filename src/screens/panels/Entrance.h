@@ -18,9 +18,10 @@ public:
         running = panel.startRoutine(popIn({rows.begin(), rows.end()}, secondsApart));
     }
 
-private:
+    /// The entrance alone, for a panel without pages.
     static Routine popIn(std::vector<Handle<UIBase>> rows, float secondsApart);
 
+private:
     int curAnimIndex = -1;
     TaskId running{};
 };

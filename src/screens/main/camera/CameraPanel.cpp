@@ -53,10 +53,10 @@ void CameraPanel::InitView(const ViewData& /*data*/) {
     bindButton("bg/Btn_Close", &CameraPanel::onCloseClick);
     bindButton("bg/Shot/Btn_xDistance", &CameraPanel::onZoomClick);
     bindSilentButton("bg/Shot/Btn_Click", [] { PlatformHelper::instance().sendToAndroid("checkPermissions", ""); });
-    bindButton("bg/Check/Btn_DownLoad", &CameraPanel::onSaveClick);
-    bindButton("bg/Check/Btn_ReShoot", &CameraPanel::onReShootClick);
-    bindButton("bg/Save/Btn_ReShoot", &CameraPanel::onReShootClick);
-    bindButton("bg/Save/Btn_True", [this] { showTrView(Group::Shot); });
+    bindSilentButton("bg/Check/Btn_DownLoad", &CameraPanel::onSaveClick);
+    bindSilentButton("bg/Check/Btn_ReShoot", &CameraPanel::onReShootClick);
+    bindSilentButton("bg/Save/Btn_ReShoot", &CameraPanel::onReShootClick);
+    bindSilentButton("bg/Save/Btn_True", [this] { showTrView(Group::Shot); });
     CheckInit();
 }
 
@@ -105,33 +105,55 @@ void CameraPanel::setZoomed(bool zoomed) {
 
 Routine CameraPanel::phoneShot() {
     co_await seconds(kPhoneCaptureDelay);
-    CaptureScreenUtils::Shot shot = captureScreenUtils->captureScreen();
+    CaptureScreenUtils::Shot taken = captureScreenUtils->captureScreen();
     co_await seconds(kPhoneCaptureDelay);
-    co_await flashAndShow(std::move(shot), CaptureScreenUtils::GetCurTimeStr(), kPhoneFlashSeconds);
+    co_await flashAndShow(std::move(taken), CaptureScreenUtils::GetCurTimeStr(), kPhoneFlashSeconds);
 }
 
 Routine CameraPanel::desktopShot() {
     const std::string today = GameDataUtils::getCurDayString();
     child<Text>("Txt_TimeOut").setText(today);
     child("Txt_TimeOut").setActive(true);
-    CaptureScreenUtils::Shot shot = CaptureScreenUtils::shoot();
+    CaptureScreenUtils::Shot taken = CaptureScreenUtils::shoot();
     co_await seconds(kDesktopCaptureDelay);
-    co_await flashAndShow(std::move(shot), today, kDesktopFlashSeconds);
+    co_await flashAndShow(std::move(taken), today, kDesktopFlashSeconds);
     child("Txt_TimeOut").setActive(false);
 }
 
-Routine CameraPanel::flashAndShow(CaptureScreenUtils::Shot shot, std::string time, float flashSeconds) {
+Routine CameraPanel::flashAndShow(CaptureScreenUtils::Shot taken, std::string time, float flashSeconds) {
     child("Anim").setActive(true);
     child<Animation>("Anim").play("ClickAnim");
     co_await seconds(flashSeconds);
     child("Anim").setActive(false);
 
-    isShotWritten = shot.isWritten;
-    showImg->child<RawImage>("Frame/Photo").setTexture(std::make_shared<Texture>(std::move(shot.picture)));
-    child<Text>("bg/Check/Image/Txt_Time").setText(time);
-    child<Text>("bg/Save/Image/Txt_Time").setText(time);
+    isShotWritten = taken.isWritten;
+    showPhoto(std::move(taken.picture));
+    showTime(time);
     child("bg").setActive(true);
     showTrView(Group::Check);
+}
+
+void CameraPanel::showPhoto(Bitmap picture) {
+    showImg->child<RawImage>("Frame/Photo").setTexture(std::make_shared<Texture>(std::move(picture)));
+}
+
+void CameraPanel::showTime(const std::string& time) {
+    child<Text>("bg/Check/Image/Txt_Time").setText(time);
+    child<Text>("bg/Save/Image/Txt_Time").setText(time);
+}
+
+void CameraPanel::shot() {
+    captureScreenUtils->captureScreen();
+}
+
+void CameraPanel::load() {
+    captureScreenUtils->loadImg([this](Bitmap picture) { showPhoto(std::move(picture)); },
+                                [this](const std::string& time) { showTime(time); });
+}
+
+void CameraPanel::save() {
+    captureScreenUtils->save(
+        [this](const std::optional<Path>& file) { reportSave(file.has_value(), kPhoneNoticeSeconds); });
 }
 
 void CameraPanel::reportSave(bool isSaved, float fadeSeconds) {
@@ -155,8 +177,7 @@ void CameraPanel::onSaveClick() {
         return;
     }
     child<Text>("bg/Save/Txt_Path").setText("");
-    captureScreenUtils->save(
-        [this](const std::optional<Path>& file) { reportSave(file.has_value(), kPhoneNoticeSeconds); });
+    save();
     D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Photo_Save_click);
 }
 

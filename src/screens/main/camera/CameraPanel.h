@@ -18,6 +18,11 @@ public:
 
     /// "0" is a refusal.
     void checkPermissionsBack(std::string_view data);
+
+    // The steps of a photo one at a time, for trying them on a device.
+    void shot();
+    void load();
+    void save();
     static void onResetClick();
 
 private:
@@ -29,7 +34,9 @@ private:
 
     Routine phoneShot();
     Routine desktopShot();
-    Routine flashAndShow(CaptureScreenUtils::Shot shot, std::string time, float flashSeconds);
+    Routine flashAndShow(CaptureScreenUtils::Shot taken, std::string time, float flashSeconds);
+    void showPhoto(Bitmap picture);
+    void showTime(const std::string& time);
     void reportSave(bool isSaved, float fadeSeconds);
 
     void onZoomClick();

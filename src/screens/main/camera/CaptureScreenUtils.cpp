@@ -47,6 +47,16 @@ CaptureScreenUtils::Shot CaptureScreenUtils::captureScreen() {
     return shot;
 }
 
+void CaptureScreenUtils::loadImg(const std::function<void(Bitmap)>& showPicture,
+                                 const std::function<void(const std::string&)>& showTime) const {
+    std::optional<Bitmap> picture = QFileOperation::ReadTexture2D(screenshotPath);
+    if (!picture)
+        return;
+    showPicture(std::move(*picture));
+    showTime(GetCurTimeStr());
+    log::info("显示！！！！！！");
+}
+
 void CaptureScreenUtils::save(SaveAction action) {
     if (!screenshotPath.empty())
         startRoutine(saveSoon(std::move(action)));

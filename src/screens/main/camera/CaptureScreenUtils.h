@@ -23,6 +23,9 @@ public:
 
     /// The phone's shot, in place of any that has not been saved.
     Shot captureScreen();
+    /// Reads that shot back, and hands over its picture and the time. Without one, neither action is called.
+    void loadImg(const std::function<void(Bitmap)>& showPicture,
+                 const std::function<void(const std::string&)>& showTime) const;
     /// Moves that shot to the album. Without one, nothing happens and the action is not called.
     void save(SaveAction action);
 

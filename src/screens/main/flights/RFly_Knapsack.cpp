@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "framework/resources/ResourcesMgr.h"
 #include "framework/ui/TweenerUtils.h"
+#include "screens/panels/shop/BundleItem.h"
 
 namespace tess {
 
@@ -21,7 +22,7 @@ void RFly_Knapsack::fly(int itemId, Vec3 startPos) {
         return;
     node().setActive(true);
     Node& picture = instantiate(node().child("Knapsack"), &node());
-    picture.require<Image>().setSprite("Icon/Knapsack/" + item->imgPath);
+    picture.require<Image>().setSprite(BundleItem{item}.icon());
     TweenerUtils::PlayExploreUI2(picture, startPos, targetTr->position(), [this] { hop(); });
 }
 

@@ -65,7 +65,7 @@ MS_GiftAdvancePopout::MS_GiftAdvancePopout()
 
 void GiftPopout::InitView(const ViewData& data) {
     curUserGiftInfo = data.get<Shared<UserGiftInfo>>();
-    bindButton("bg/Btn_Close", &GiftPopout::onCloseClick);
+    bindSilentButton("bg/Btn_Close", &GiftPopout::onCloseClick);
     bindButton("bg/Btn_Buy", &GiftPopout::onBuyClick);
     if (curUserGiftInfo->endLimitedTime == 0) {
         const auto duration = static_cast<std::int64_t>(curUserGiftInfo->limitedTime * kSecondsPerHour);

@@ -66,7 +66,7 @@ void FeedingEntry::onActivityBtnClick() {
         onActivityReward();
     } else if (feedingsLeft() > 0) {
         analytics.sendMessage(DataPointMgr::Ads_Click);
-        AdManager::getInst().showRewardedAd(*this, AdPlacement::Feed, [this] {
+        AdManager::Instance().showRewardedAd(*this, AdPlacement::Feed, [this] {
             onActivityReward();
             D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Feed_ads_Impression);
         });

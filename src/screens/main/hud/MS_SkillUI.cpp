@@ -1,41 +1,30 @@
 #include "screens/main/hud/MS_SkillUI.h"
 
-#include "config/rows/TaskInfo.h"
 #include "economy/AllDataMgr.h"
 #include "economy/controllers/D_SkillDataCtrl.h"
-#include "economy/controllers/D_TaskDataCtrl.h"
 #include "economy/rewards/AllRewardMgr.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sparkles.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventConst.h"
-#include "framework/seams/D_DataPointCtrl.h"
-#include "framework/sound/AudioMgr.h"
 #include "framework/ui/UIViewMgr.h"
 #include "framework/utils/GameDataUtils.h"
 #include "platform/Log.h"
-#include "screens/main/skills/SkillReports.h"
-#include "services/ads/AdManager.h"
+#include "screens/main/MainScenePanel.h"
+#include "screens/main/skills/SkillControls.h"
 
 namespace tess {
 namespace {
 
-std::int64_t secondsUntil(std::int64_t instant) {
-    return std::max<std::int64_t>(0, instant - GameDataUtils::getCurDayTotalSeconds());
-}
-
-float shareOf(std::int64_t part, std::int64_t whole) {
-    return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0;
-}
-
 /// A skill and the ad look alike: a shade and a countdown while they wait, and a caption when they are ready.
-void showWait(const Node& item, bool isWaiting, std::int64_t secondsLeft, float shade) {
+void showWait(const Node& item, bool isWaiting, SkillControls::Countdown wait) {
     auto& forward = item.child<Image>("Img_SkillIcon/Img_SkillIconForward");
     auto& countDown = item.child<Text>("Txt_CountDown");
     forward.node().setActive(isWaiting);
-    forward.setFillAmount(shade);
+    forward.setFillAmount(wait.shade);
     countDown.node().setActive(isWaiting);
-    countDown.setText(GameDataUtils::getDownTimeStr(secondsLeft));
+    countDown.setText(GameDataUtils::getDownTimeStr(wait.secondsLeft));
     item.child("Txt_Name").setActive(!isWaiting);
 }
 
@@ -72,23 +61,17 @@ void MS_SkillUIItem::Init(Shared<UserSkillInfo> info) {
 
 void MS_SkillUIItem::Refresh() const {
     const UserSkillInfo& skill = *userSkillInfo;
-    const bool isActing = skill.state == SkillState::Release;
-    const std::int64_t left = secondsUntil(isActing ? skill.endSkillTime : skill.EndCDTime());
     node().setActive(skill.isUnlock);
-    child("Acting").setActive(isActing);
-    showWait(node(), skill.state != SkillState::None, left,
-             isActing ? 1 - shareOf(left, skill.EffectTime()) : shareOf(left, skill.CDTime()));
+    child("Acting").setActive(skill.state == SkillState::Release);
+    showWait(node(), skill.state != SkillState::None, SkillControls::countdownOf(skill));
 }
 
 void MS_SkillUIItem::release() {
     constexpr int kStars = 14;
-    if (!D_SkillDataCtrl::getInst().ReleaseSkill(*userSkillInfo))
-        return playClickSound();
-    D_TaskDataCtrl::getInst().AddTaskProgress(1, TaskType::ReleaseSkill);
+    if (!SkillControls::release(*userSkillInfo))
+        return;
     Refresh();
     child<Sparkles>("Stars").emit(kStars);
-    AudioMgr::getInst().PlayEffect(Sound::kUseSkill);
-    SkillReports::send(SkillReports::kUse, userSkillInfo->skillType());
 }
 
 void MS_SkillUI::InitSkillItem() {
@@ -108,26 +91,31 @@ void MS_SkillUI::onRegisterEvent() {
 }
 
 void MS_SkillUI::onSkillItemUpdate() {
-    constexpr std::chrono::seconds kAdCooldown = std::chrono::minutes(D_SkillDataCtrl::adsSkillCD_Time);
     for (const Handle<MS_SkillUIItem>& item : skillItemArr)
         item->Refresh();
 
     Node& ad = child("SkillItem_Ad");
-    const std::int64_t left = secondsUntil(AllDataMgr::getInst().lastSkill_AD_CDTime);
+    const SkillControls::Countdown wait = SkillControls::countdownToAd();
     ad.setActive(D_SkillDataCtrl::getInst().isUnLockOnceSkill());
-    showWait(ad, left > 0, left, shareOf(left, kAdCooldown.count()));
+    showWait(ad, wait.secondsLeft > 0, wait);
 }
 
 void MS_SkillUI::AD_onResetSkillClick() {
-    if (secondsUntil(AllDataMgr::getInst().lastSkill_AD_CDTime) > 0)
-        return;
-    D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Ads_Click);
-    D_DataPointCtrl::getInst().sendMessage(DataPointMgr::SkillRecharge_Ads_Cilck);
-    AdManager::getInst().showRewardedAd(*this, AdPlacement::SkillRecharge, [this] {
-        D_SkillDataCtrl::getInst().ResetAllSkill();
-        D_DataPointCtrl::getInst().sendMessage(DataPointMgr::SkillRecharge_Ads_Impression);
-        onSkillItemUpdate();
-    });
+    if (SkillControls::countdownToAd().secondsLeft == 0)
+        SkillControls::rechargeForAd(*this, [this] { onSkillItemUpdate(); });
+}
+
+void MS_SkillUI::onSkill1Update(MainScenePanel& screen, Vec2 screenPoint) {
+    constexpr float kFirstTapDelay = 0.4F;
+    const UserSkillInfo& skill = *D_SkillDataCtrl::getInst().getUserSkillInfo(SkillType::Skill1);
+    if (skill.state != SkillState::Release) {
+        delayTimer = continueTimer = 0;
+    } else if (delayTimer < kFirstTapDelay) {
+        delayTimer += Time::delta();
+    } else if (continueTimer += Time::delta(); continueTimer >= 1 / skill.EffectValue()) {
+        continueTimer = 0;
+        screen.onClickEarningClick(screenPoint, TapEarning::Source::Automatic);
+    }
 }
 
 } // namespace tess

@@ -7,6 +7,7 @@
 
 namespace tess {
 
+class MainScenePanel;
 struct UserSkillInfo;
 
 /// One skill of the bar, hidden while it is locked. A press releases it. Its face darkens as the effect is used up, and
@@ -27,6 +28,9 @@ private:
 class MS_SkillUI : public UIBase {
 public:
     void InitSkillItem();
+    /// One frame of tapping the screen at the first skill's pace, while that acts. The game leaves those taps to the
+    /// treasure box.
+    void onSkill1Update(MainScenePanel& screen, Vec2 screenPoint);
 
 private:
     void onRegisterEvent() override;
@@ -34,6 +38,8 @@ private:
     void AD_onResetSkillClick();
 
     std::vector<Handle<MS_SkillUIItem>> skillItemArr;
+    float delayTimer = 0;
+    float continueTimer = 0;
 };
 
 } // namespace tess

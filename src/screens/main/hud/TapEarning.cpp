@@ -21,7 +21,7 @@ std::optional<Vec2> releasedOverTank() {
     return InputFinger::GetTouchPos(0);
 }
 
-void earn(Node& effectParent, Vec2 screenPoint) {
+void earn(Node& effectParent, Vec2 screenPoint, Source source) {
     if (UIViewMgr::getInst().Indextest() == 1) {
         const BigInt amount = AllDataMgr::getInst().CurUserClickEarning();
         ObjectPoolMgr::getInst().OpenClickEffect(&effectParent, CanvasSpace::screenToWorld(screenPoint),
@@ -30,7 +30,8 @@ void earn(Node& effectParent, Vec2 screenPoint) {
     }
     D_TaskDataCtrl::getInst().AddTaskProgress(1, TaskType::ClickEarning);
     AudioMgr::getInst().PlayEffect(Sound::kClickScreen);
-    D_WaterDataCtrl::getInst().recordOnlineClickCount();
+    if (source == Source::Player)
+        D_WaterDataCtrl::getInst().recordOnlineClickCount();
 }
 
 } // namespace tess::TapEarning

@@ -9,6 +9,7 @@
 #include "framework/sound/AudioMgr.h"
 #include "framework/ui/DianCtrl.h"
 #include "screens/main/knapsack/KnapsackPanel.h"
+#include "screens/panels/shop/BundleItem.h"
 
 namespace tess {
 
@@ -19,7 +20,7 @@ void KnapsackItem::Init(Shared<UserKnapsackInfo> info, KnapsackPanel& panel) {
     knapsackPanel = panel;
     bindSilentButton("bg/Btn_Use", &KnapsackItem::onUseBtnClick);
     OnClickDown(child("bg/Img_Icon"), [this](const PointerEvent&) { onIconDown(); });
-    child<Image>("bg/Img_Icon").setSprite("Icon/Knapsack/" + curUserInfo->curKnapsackInfo->imgPath);
+    child<Image>("bg/Img_Icon").setSprite(BundleItem{curUserInfo->curKnapsackInfo}.icon());
     CheckInit();
     Refresh();
 }

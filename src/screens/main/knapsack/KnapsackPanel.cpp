@@ -9,6 +9,7 @@
 #include "framework/GameMgr.h"
 #include "framework/seams/D_DataPointCtrl.h"
 #include "screens/main/MainScene.h"
+#include "screens/panels/Entrance.h"
 
 namespace tess {
 namespace {
@@ -39,7 +40,7 @@ void KnapsackPanel::OpenView(const ViewData& data) {
     curKnapsackItemLst.clear();
     for (const Shared<UserKnapsackInfo>& stack : AllDataMgr::getInst().curUserKnapsackInfoLst)
         curKnapsackItemLst.add().Init(stack, *this);
-    startRoutine(revealRows());
+    startRoutine(Entrance::popIn({curKnapsackItemLst.begin(), curKnapsackItemLst.end()}, kSecondsBetweenRows));
     slide(kOutside, kInside, Ease::OutBack, 1);
 }
 
@@ -75,15 +76,6 @@ void KnapsackPanel::slide(Vec2 from, Vec2 to, Ease ease, float endAlpha) {
     group.setAlpha(1 - endAlpha);
     tweens::anchoredMoveTo(body, to, kSlideSeconds).ease(ease);
     tweens::fadeTo(group, endAlpha, kFadeSeconds);
-}
-
-Routine KnapsackPanel::revealRows() {
-    for (const auto& row : curKnapsackItemLst)
-        row->node().setActive(false);
-    for (const auto& row : curKnapsackItemLst) {
-        row->showItemAnim();
-        co_await seconds(kSecondsBetweenRows);
-    }
 }
 
 Routine KnapsackPanel::leave() {

@@ -18,7 +18,6 @@ public:
 
 private:
     void slide(Vec2 from, Vec2 to, Ease ease, float endAlpha);
-    Routine revealRows();
     Routine leave();
     void onBackClick();
 

@@ -1,6 +1,7 @@
 #include "screens/main/rewards/MS_ShowOrnamentEarningPopout.h"
 
 #include "economy/AllDataMgr.h"
+#include "economy/controllers/D_OrnamentGroupCtrl.h"
 #include "economy/money/BigUnit.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,12 @@ void MS_ShowOrnamentEarningPopout::OpenView(const ViewData& data) {
     // First, since the placement waits for the action whatever becomes of the card.
     startRoutine(present(info.callBack));
     showEarnings(*info.info);
+}
+
+BigInt MS_ShowOrnamentEarningPopout::getPackOrnamentEarning() {
+    const GameMgr& game = GameMgr::getInst();
+    return D_OrnamentGroupCtrl::getInst().getCurOrnamentGroupOrnamentEarning(game.curPackageGroupId,
+                                                                             game.curPakageGroupOrderIndex);
 }
 
 void MS_ShowOrnamentEarningPopout::showEarnings(const UserOrnamentInfo& ornament) const {

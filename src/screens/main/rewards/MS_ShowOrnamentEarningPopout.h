@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/BigInt.h"
 #include "framework/seams/ViewRecords.h"
 #include "framework/ui/ViewBase.h"
 
@@ -10,6 +11,9 @@ namespace tess {
 class MS_ShowOrnamentEarningPopout : public PopoutBase {
 public:
     void OpenView(const ViewData& data) override;
+
+    /// The coins a second of the island's slot that was last chosen for buying.
+    static BigInt getPackOrnamentEarning();
 
 private:
     void showEarnings(const UserOrnamentInfo& ornament) const;

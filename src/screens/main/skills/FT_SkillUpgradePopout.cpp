@@ -30,7 +30,7 @@ void FT_SkillUpgradePopout::describe(Attributes& attributes) {
 }
 
 void FT_SkillUpgradePopout::InitView(const ViewData& /*data*/) {
-    bindButton("bg/Btn_Close", [] { UIViewMgr::getInst().CloseView(ViewName::FT_SkillUpgradePopout); });
+    bindSilentButton("bg/Btn_Close", [] { UIViewMgr::getInst().CloseView(ViewName::FT_SkillUpgradePopout); });
     btn_Upgrade = bindSilentButton("bg/Btn_Upgrade", &FT_SkillUpgradePopout::onUpgradeClick);
     CheckInit();
 }

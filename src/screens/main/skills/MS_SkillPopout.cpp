@@ -1,15 +1,13 @@
 #include "screens/main/skills/MS_SkillPopout.h"
 
 #include "economy/AllDataMgr.h"
-#include "economy/controllers/D_SkillDataCtrl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/GameMgr.h"
-#include "framework/seams/D_DataPointCtrl.h"
 #include "framework/seams/Tutorial.h"
 #include "framework/utils/GameDataUtils.h"
-#include "services/ads/AdManager.h"
+#include "screens/main/skills/SkillControls.h"
 
 namespace tess {
 namespace {
@@ -17,11 +15,6 @@ namespace {
 constexpr int kSkillButtonStep = 11200;
 constexpr int kUnlockSkillStep = 11210;
 constexpr float kNextPopoutDelay = 0.5F;
-constexpr float kSecondsBetweenAds = D_SkillDataCtrl::adsSkillCD_Time * 60;
-
-std::int64_t secondsUntilAd() {
-    return AllDataMgr::getInst().lastSkill_AD_CDTime - GameDataUtils::getCurDayTotalSeconds();
-}
 
 } // namespace
 
@@ -61,26 +54,21 @@ void MS_SkillPopout::onRegisterEvent() {
 }
 
 void MS_SkillPopout::Refresh() {
-    const std::int64_t left = secondsUntilAd();
-    btn_Ads->setInteractable(left <= 0);
-    txt_AdsCD->node().setActive(left > 0);
-    txt_AdsCD->setText(GameDataUtils::getDownTimeStr(left));
-    img_AdsCDForward->node().setActive(left > 0);
-    img_AdsCDForward->setFillAmount(static_cast<float>(left) / kSecondsBetweenAds);
+    const SkillControls::Countdown wait = SkillControls::countdownToAd();
+    const bool isWaiting = wait.secondsLeft > 0;
+    btn_Ads->setInteractable(!isWaiting);
+    txt_AdsCD->node().setActive(isWaiting);
+    txt_AdsCD->setText(GameDataUtils::getDownTimeStr(wait.secondsLeft));
+    img_AdsCDForward->node().setActive(isWaiting);
+    img_AdsCDForward->setFillAmount(wait.shade);
 }
 
 void MS_SkillPopout::onAdsClick() {
-    if (secondsUntilAd() >= 0)
-        return;
-    D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Ads_Click);
-    D_DataPointCtrl::getInst().sendMessage(DataPointMgr::SkillRecharge_Ads_Cilck);
-    if (D_SkillDataCtrl::getInst().isUnLockOnceSkill())
-        AdManager::Instance().showRewardedAd(*this, AdPlacement::SkillRecharge, [this] { recharge(); });
+    if (AllDataMgr::getInst().lastSkill_AD_CDTime < GameDataUtils::getCurDayTotalSeconds())
+        SkillControls::rechargeForAd(*this, [this] { showRecharged(); });
 }
 
-void MS_SkillPopout::recharge() {
-    D_SkillDataCtrl::getInst().ResetAllSkill();
-    D_DataPointCtrl::getInst().sendMessage(DataPointMgr::SkillRecharge_Ads_Impression);
+void MS_SkillPopout::showRecharged() {
     for (const auto& row : itemLst)
         row->CheckSkillState();
     Refresh();

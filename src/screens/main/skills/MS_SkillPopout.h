@@ -20,7 +20,7 @@ private:
     void onRegisterEvent() override;
     void Refresh();
     void onAdsClick();
-    void recharge();
+    void showRecharged();
 
     RowList<MS_SkillPopoutItem> itemLst;
     Handle<Button> btn_Ads;

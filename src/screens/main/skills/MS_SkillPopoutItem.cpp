@@ -1,9 +1,8 @@
 #include "screens/main/skills/MS_SkillPopoutItem.h"
 
 #include "economy/Announce.h"
-#include "economy/controllers/D_SkillDataCtrl.h"
-#include "economy/controllers/D_TaskDataCtrl.h"
 #include "economy/controllers/D_WaterDataCtrl.h"
+#include "economy/save/records/UserSkillInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -13,6 +12,7 @@
 #include "framework/ui/UIViewMgr.h"
 #include "framework/utils/GameDataUtils.h"
 #include "screens/LevelUpTrail.h"
+#include "screens/main/skills/SkillControls.h"
 #include "screens/main/skills/SkillReports.h"
 #include "screens/main/skills/SkillTexts.h"
 
@@ -20,7 +20,7 @@ namespace tess {
 namespace {
 
 constexpr int kUpgradeText = 4113;
-constexpr int kMaxText = 93003;
+constexpr int kMaxText = 91020;
 
 } // namespace
 
@@ -102,16 +102,9 @@ void MS_SkillPopoutItem::showUnlocked() {
 }
 
 void MS_SkillPopoutItem::showCountdown() {
-    const UserSkillInfo& skill = *curUserSkillInfo;
-    const bool isActing = skill.state == SkillState::Release;
-    const std::int64_t left =
-        (isActing ? skill.endSkillTime : skill.EndCDTime()) - GameDataUtils::getCurDayTotalSeconds();
-    const std::int64_t whole = isActing ? skill.EffectTime() : skill.CDTime();
-    if (left <= 0 || whole <= 0)
-        return;
-    const float share = static_cast<float>(left) / static_cast<float>(whole);
-    txt_CD->setText(GameDataUtils::getDownTimeStr(left));
-    img_CDForward->setFillAmount(isActing ? 1 - share : share);
+    const SkillControls::Countdown wait = SkillControls::countdownOf(*curUserSkillInfo);
+    txt_CD->setText(GameDataUtils::getDownTimeStr(wait.secondsLeft));
+    img_CDForward->setFillAmount(wait.shade);
 }
 
 void MS_SkillPopoutItem::ShowUpdateFx(int skillId) {
@@ -137,14 +130,8 @@ void MS_SkillPopoutItem::onUnLockClick() {
 }
 
 void MS_SkillPopoutItem::onReleaseSkillClick() {
-    if (!D_SkillDataCtrl::getInst().ReleaseSkill(*curUserSkillInfo)) {
-        playClickSound();
-        return;
-    }
-    CheckSkillState();
-    D_TaskDataCtrl::getInst().AddTaskProgress(1, TaskType::ReleaseSkill);
-    AudioMgr::getInst().PlayEffect(Sound::kUseSkill);
-    SkillReports::send(SkillReports::kUse, curUserSkillInfo->skillType());
+    if (SkillControls::release(*curUserSkillInfo))
+        CheckSkillState();
 }
 
 void MS_SkillPopoutItem::onUpgradeSkillClick() {

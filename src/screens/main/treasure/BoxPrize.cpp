@@ -2,12 +2,12 @@
 
 #include "economy/AllDataMgr.h"
 #include "economy/Announce.h"
-#include "economy/money/BigUnit.h"
 #include "economy/rewards/AllRewardMgr.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/resources/ResourcesMgr.h"
 #include "framework/ui/UIViewMgr.h"
 #include "screens/main/MainScene.h"
+#include "screens/panels/shop/BundleItem.h"
 #include "world/FishTankMgr.h"
 #include "world/placement/FT_LandController.h"
 #include "world/placement/FT_OrnamentController.h"
@@ -19,9 +19,6 @@ namespace {
 constexpr int kOrnament = 1;
 constexpr int kLand = 2;
 
-constexpr float kSecondsFromToastToFlight = 1;
-
-constexpr int kCoinsText = 4056;
 constexpr int kDiamondsText = 4519;
 constexpr int kLandText = 93208;
 constexpr int kOrnamentText = 93209;
@@ -34,14 +31,6 @@ Shared<OrnamentInfo> ornamentOf(const BoxRewardInfo& rarity) {
     return rarity.typeIndex == kOrnament ? ResourcesMgr::getInst().getOrnamentInfo(rarity.id) : nullptr;
 }
 
-void presentCoins(const BigInt& coins) {
-    UIViewMgr::getInst().openTipsView(localised(kCoinsText) + BigUnit::getUnitMorePointString(coins));
-    AllRewardMgr::getInst().grantAfter(
-        kSecondsFromToastToFlight,
-        [coins] { UIViewMgr::getInst().openRewardFlyView({RewardPanelType::MainScene}).earningFly(coins, {}); },
-        [coins] { AllDataMgr::getInst().AddEarning(coins); });
-}
-
 void showEditor() {
     MainScene::close(false);
     UIViewMgr::getInst().OpenPanel(ViewName::EditorPanel);
@@ -51,14 +40,8 @@ void showEditor() {
 
 Look lookOf(const RewardInfo& items) {
     Look look;
-    for (const auto& [id, count] : items.curKnapsackIdsDic) {
-        const UserKnapsackInfo item(ResourcesMgr::getInst().getKnapsackInfo(id), count);
-        if (const KnapsackInfo* row = item.curKnapsackInfo.get()) {
-            const bool isDiamonds = item.KnapsackType() == KnapsackType::Diamond;
-            look = {isDiamonds ? localised(kDiamondsText, count) : localised(row->languageNameId),
-                    "Icon/Knapsack/" + row->imgPath};
-        }
-    }
+    for (const BundleItem& item : BundleItem::allOf(items))
+        look = {item.isDiamond() ? localised(kDiamondsText, item.count) : item.noun(), item.icon()};
     return look;
 }
 
@@ -72,10 +55,10 @@ Look lookOf(const BoxRewardInfo& rarity) {
 
 void present(const RewardInfo& items) {
     bool heldCoins = false;
-    for (const auto& [id, count] : items.curKnapsackIdsDic) {
-        const UserKnapsackInfo item(ResourcesMgr::getInst().getKnapsackInfo(id), count);
-        if (item.curKnapsackInfo && item.KnapsackType() == KnapsackType::Immediately) {
-            presentCoins(AllRewardMgr::coinsOf(item));
+    for (const BundleItem& item : BundleItem::allOf(items)) {
+        const UserKnapsackInfo stack(item.row, item.count);
+        if (stack.KnapsackType() == KnapsackType::Immediately) {
+            AllRewardMgr::getInst().showCheckTips(stack, RewardPanelType::MainScene);
             heldCoins = true;
         }
     }
