@@ -83,9 +83,10 @@ TEST(LandEditing, ClosingOnAMovedLandAsksAndTakesItBackWithItsOrnaments) {
     const Vec3 home = land.node().position();
     game.openEditor(home);
 
-    game.play("down " + J::pixelOf(home) + "\nwait 0.2\nup " + J::pixelOf(home));
+    game.play("down " + J::pixelOf(home) + "\nwait 0.6\nup " + J::pixelOf(home));
     EXPECT_FALSE(J::lands().curLandEntity) << "a long press selects nothing";
-    game.select(land);
+    game.play("down " + J::pixelOf(home) + "\nwait 0.2\nup " + J::pixelOf(home) + "\nwait 1");
+    ASSERT_TRUE(J::lands().curLandEntity) << "an unhurried click selects";
     game.dragTo(home + kRight * 3.0F);
     game.drop();
     EXPECT_EQ(paintOf(grass), MaterialUtils::Mat_Green());

@@ -15,6 +15,8 @@
 namespace tess {
 namespace {
 
+/// The box around the fins is mostly water, where a tap is meant for coins.
+constexpr float kBodyShare = 0.6F;
 constexpr float kFarFromTarget = 15;
 constexpr float kFarTargetWeight = 4;
 constexpr float kCalledTargetWeight = 10;
@@ -53,7 +55,8 @@ void SmallFish::awake() {
     if (const auto* renderer = node().getInChildren<Renderer>()) {
         Node& model = renderer->node();
         model.setLayer(LayersConst::Fish);
-        model.getOrAdd<BoxCollider>();
+        auto& body = model.getOrAdd<BoxCollider>();
+        body.setSize(body.size() * kBodyShare);
         auto& marker = model.add<CameraTarget>();
         marker.targetType = CameraTargetType::Fish;
         marker.distance = kFollowDistance;

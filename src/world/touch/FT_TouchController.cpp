@@ -10,6 +10,7 @@
 #include "framework/utils/CommonUtils.h"
 #include "framework/utils/LayersConst.h"
 #include "platform/Input.h"
+#include "platform/Platform.h"
 #include "world/FishTankMgr.h"
 #include "world/camera/CameraTarget.h"
 #include "world/camera/FT_CameraController.h"
@@ -28,6 +29,9 @@ namespace {
 
 constexpr double kLongestEditorTap = 0.1;
 constexpr double kLongestTap = 0.15;
+/// A mouse button stays down for longer than a finger does, so a click is told from a drag by how far it moves.
+constexpr double kLongestClick = 0.5;
+constexpr float kFarthestClick = 6;
 /// Frame times do not add up exactly.
 constexpr double kRounding = 0.0001;
 constexpr float kSettleTime = 0.2F;
@@ -83,9 +87,9 @@ void FT_TouchController::update() {
 }
 
 void FT_TouchController::routeInEditor() {
-    if (tempTouchEditorState == TouchEditorState::None && hasSettled() &&
-        tapDuration() <= kLongestEditorTap + kRounding)
-        selectUnderPointer();
+    if (tempTouchEditorState == TouchEditorState::None && hasSettled())
+        if (const double duration = tapDuration(); duration <= kLongestEditorTap + kRounding || isClick(duration))
+            selectUnderPointer();
 
     if (tempTouchEditorState == TouchEditorState::Ornament)
         FishTankMgr::getInst().OrnamentController().OnOrnamentUpdate();
@@ -95,12 +99,14 @@ void FT_TouchController::routeInEditor() {
 
 void FT_TouchController::routeOutsideEditor() {
     const double duration = tapDuration();
-    if (duration < kLongestTap - kRounding && isShown(ViewName::MainScenePanel))
+    const bool isQuick = duration <= kLongestTap + kRounding;
+    if (!isQuick && !isClick(duration))
+        return;
+    if ((duration < kLongestTap - kRounding || isClick(duration)) && isShown(ViewName::MainScenePanel))
         collectFromLand();
-    if (duration <= kLongestTap + kRounding && !isShown(ViewName::FunctionPanel) &&
-        tutorial().IsCompleteGuide(kLastMainGuideStep) &&
+    if (!isShown(ViewName::FunctionPanel) && tutorial().IsCompleteGuide(kLastMainGuideStep) &&
         (isShown(ViewName::MainScenePanel) || isShown(ViewName::CameraPanel)))
-        tapFishOrBox();
+        tapFishOrBox(isQuick);
 }
 
 bool FT_TouchController::hasSettled() {
@@ -114,11 +120,18 @@ bool FT_TouchController::hasSettled() {
 }
 
 double FT_TouchController::tapDuration() {
-    if (InputFinger::GetTouchDown(0))
+    if (InputFinger::GetTouchDown(0)) {
         clickLastTime = Time::realSinceStart();
-    else if (InputFinger::GetTouchUp(0) && !uiSystem().wasReleasedOnWidget() && !CommonUtils::IsClickUI())
+        pressedAt = InputFinger::GetTouchPos(0);
+    } else if (InputFinger::GetTouchUp(0) && !uiSystem().wasReleasedOnWidget() && !CommonUtils::IsClickUI()) {
         return Time::realSinceStart() - clickLastTime;
+    }
     return std::numeric_limits<double>::infinity();
+}
+
+bool FT_TouchController::isClick(double duration) const {
+    return duration <= kLongestClick && !platform().isPhone() &&
+           glm::distance(InputFinger::GetTouchPos(0), pressedAt) <= kFarthestClick;
 }
 
 void FT_TouchController::selectUnderPointer() {
@@ -133,10 +146,11 @@ void FT_TouchController::selectUnderPointer() {
     }
 }
 
-void FT_TouchController::tapFishOrBox() {
+void FT_TouchController::tapFishOrBox(bool isQuick) {
     const std::vector<RaycastHit> hits = CommonUtils::getAllRayHitFromCamera();
+    // Following a fish hides the main screen, and most clicks are meant for coins: only a quick one counts.
     for (const RaycastHit& hit : hits)
-        if (auto* target = hit.node->get<CameraTarget>(); target && target->targetType == CameraTargetType::Fish) {
+        if (auto* target = hit.node->get<CameraTarget>(); isQuick && target && target->targetType == CameraTargetType::Fish) {
             follow(*target);
             return;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
 namespace tess {
@@ -43,8 +44,10 @@ private:
     bool hasSettled();
     /// How long the finger was down, if it has just been lifted off the tank; otherwise infinity.
     double tapDuration();
+    /// Whether a press that has just ended after so long was a click of a mouse at rest.
+    bool isClick(double duration) const;
     void selectUnderPointer();
-    void tapFishOrBox();
+    void tapFishOrBox(bool isQuick);
     void follow(CameraTarget& fish);
 
     TouchEditorState tempTouchEditorState = TouchEditorState::None;
@@ -52,6 +55,7 @@ private:
     float delayTouchInterval = kIgnoreAfterButton;
     Handle<CameraTarget> cacheCameraTarget;
     double clickLastTime = 0;
+    Vec2 pressedAt{0};
     float doubleClickDelay = 0;
 };
 
