@@ -150,7 +150,8 @@ void FT_TouchController::tapFishOrBox(bool isQuick) {
     const std::vector<RaycastHit> hits = CommonUtils::getAllRayHitFromCamera();
     // Following a fish hides the main screen, and most clicks are meant for coins: only a quick one counts.
     for (const RaycastHit& hit : hits)
-        if (auto* target = hit.node->get<CameraTarget>(); isQuick && target && target->targetType == CameraTargetType::Fish) {
+        if (auto* target = hit.node->get<CameraTarget>();
+            isQuick && target && target->targetType == CameraTargetType::Fish) {
             follow(*target);
             return;
         }

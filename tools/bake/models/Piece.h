@@ -36,6 +36,8 @@ struct Piece {
     /// The cells that an ornament takes up, and the radii of its shadow.
     GridCells footprint;
     glm::vec2 shadow;
+    /// How far before a land lies the water that it gives to the fish. The start view steps back with it.
+    float standoff = 0;
 
     int land = 0;
     std::vector<Spot> spots;

@@ -112,7 +112,7 @@ private:
     }
 
     Piece land(const Statement& statement) {
-        Sculptor::checkAttributes(statement, " budget grain view reach ");
+        Sculptor::checkAttributes(statement, " budget grain view reach standoff ");
         const int id = idOf(statement);
         Piece piece{
             Piece::Kind::Land, id, fmt::format("Models/Lands/{}", id), fmt::format("Icon/Land/{}", id), {0, 27}};
@@ -121,6 +121,7 @@ private:
             statement.fail(fmt::format("the land reaches {:.2f} from its middle, over {}", reach, kLandReach));
         if (const float reach = read(statement, "reach", {kLandReach})[0]; reach > 0)
             piece.cells = levelCells(piece.near, 0, reach);
+        piece.standoff = read(statement, "standoff", {0})[0];
         return piece;
     }
 

@@ -54,11 +54,11 @@ void writeLandTemplate(const Piece& land, BakeOutput& output) {
                  fmt::format(R"(<LandEntity name="Land_{}">
   <Import file="Styles/Entities"/>
   <LandModel name="Mode" model="{}"/>
-  <LandCorners name="FishWalls" reach="{:.2f}"/>
+  <LandCorners name="FishWalls" reach="{:.2f}" position="0 0 {:.2f}"/>
   <LandShade name="Shadow" scale="{:.2f}"/>
 {}</LandEntity>
 )",
-                             land.id, land.path, reach, reach * 1.5f, cellMap(land.cells, -kCellDepth)));
+                             land.id, land.path, reach, land.standoff, reach * 1.5f, cellMap(land.cells, -kCellDepth)));
 }
 
 void writeOrnamentTemplate(const Piece& ornament, BakeOutput& output) {

@@ -123,6 +123,7 @@ void FunctionItemBase::showState(State state) const {
     RowLook::showBuyLabel(Btn_Buy().node(), isBuyable);
     child("IconBg/Btn_Buy/Condition").setActive(isLocked);
     txt_Price->node().setActive(!isLocked);
+    txt_Price->setGrey(!isBuyable);
     txt_Price->node().child<Image>("Img_Price").setSprite(isBuyable ? sprites.sp_PriceOpen : sprites.sp_PriceClose);
     Txt_Des().setColor(isBuyable ? kColorShow : kWhite);
 }
