@@ -1,6 +1,9 @@
 #include "Allocations.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <new>
 
 namespace {
@@ -11,6 +14,13 @@ thread_local std::size_t count = 0;
 
 std::size_t tess::allocationCount() {
     return count;
+}
+
+double tess::residentMegabytes() {
+    double mappedPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 void* operator new(std::size_t size) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/RenderSystem.h"
 #include "play/Driver.h"
 #include "play/FullTank.h"
 
@@ -17,5 +18,10 @@ struct FullTankGame : Driver {
         return options;
     }
 };
+
+inline void drawAndFinish() {
+    renderSystem().draw();
+    renderSystem().finish();
+}
 
 } // namespace tess

@@ -1,5 +1,7 @@
 #include "engine/render/MeshBuffers.h"
 
+#include "engine/render/PackedVertex.h"
+
 #include <GLES3/gl3.h>
 
 #include <cstddef>
@@ -14,7 +16,7 @@ template <class Record>
 void describe(GLuint slot, int components, GLenum type, std::size_t offset) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
     const auto* pointer = reinterpret_cast<const void*>(offset);
-    glVertexAttribPointer(slot, components, type, type == GL_UNSIGNED_BYTE, sizeof(Record), pointer);
+    glVertexAttribPointer(slot, components, type, type == GL_UNSIGNED_BYTE || type == GL_BYTE, sizeof(Record), pointer);
 }
 
 template <class Element>
@@ -24,20 +26,31 @@ void upload(GLenum target, GlObject& buffer, std::span<const Element> elements) 
     glBufferData(target, static_cast<GLsizeiptr>(elements.size_bytes()), elements.data(), usage);
 }
 
+template <class Record>
+void describeVertices(GLenum normalType, GLenum numberType) {
+    describe<Record>(Position, 3, GL_FLOAT, offsetof(Record, position));
+    describe<Record>(Normal, decltype(Record::normal)::length(), normalType, offsetof(Record, normal));
+    describe<Record>(Color, 4, GL_UNSIGNED_BYTE, offsetof(Record, color));
+    describe<Record>(Uv, 2, numberType, offsetof(Record, uv));
+    describe<Record>(Surface, 4, numberType, offsetof(Record, surface));
+    for (GLuint slot = 0; slot < SlotCount; ++slot) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribDivisor(slot, slot >= Row0 ? 1 : 0);
+    }
+}
+
 } // namespace
 
 void MeshBuffers::setVertices(std::span<const Vertex> vertices) {
     bind();
     upload(GL_ARRAY_BUFFER, vertices_, vertices);
-    describe<Vertex>(Position, 3, GL_FLOAT, offsetof(Vertex, position));
-    describe<Vertex>(Normal, 3, GL_FLOAT, offsetof(Vertex, normal));
-    describe<Vertex>(Color, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    describe<Vertex>(Uv, 2, GL_FLOAT, offsetof(Vertex, uv));
-    describe<Vertex>(Surface, 4, GL_FLOAT, offsetof(Vertex, surface));
-    for (GLuint slot = 0; slot < SlotCount; ++slot) {
-        glEnableVertexAttribArray(slot);
-        glVertexAttribDivisor(slot, slot >= Row0 ? 1 : 0);
-    }
+    describeVertices<Vertex>(GL_FLOAT, GL_FLOAT);
+}
+
+void MeshBuffers::setVertices(std::span<const PackedVertex> vertices) {
+    bind();
+    upload(GL_ARRAY_BUFFER, vertices_, vertices);
+    describeVertices<PackedVertex>(GL_BYTE, GL_HALF_FLOAT);
 }
 
 void MeshBuffers::setIndices(std::span<const std::uint32_t> indices) {

@@ -8,6 +8,8 @@
 
 namespace tess {
 
+struct PackedVertex;
+
 /// A run of a mesh's indices, three to a triangle.
 struct IndexRange {
     std::uint32_t first = 0;
@@ -20,6 +22,7 @@ struct IndexRange {
 class MeshBuffers {
 public:
     void setVertices(std::span<const Vertex> vertices);
+    void setVertices(std::span<const PackedVertex> vertices);
     void setIndices(std::span<const std::uint32_t> indices);
     bool exists() const { return layout_.exists(); }
     void bind();

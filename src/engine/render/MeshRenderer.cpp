@@ -11,10 +11,17 @@ namespace {
 
 /// Below this share of half the screen's height, a mesh of radius 1 is drawn at its distant level.
 constexpr float kSmallOnScreen = 0.12f;
+/// Below this share, a mesh that moves may be drawn so too, when the frame is crowded.
+constexpr float kModestOnScreen = 0.22f;
 constexpr float kLongestPatience = 64;
 
 bool canMerge(const Material* material) {
     return material && material->shader() && material->shader()->allowsMerging() && !material->state.needsSorting();
+}
+
+/// Size counts for little, since a large mesh has more triangles at either level than a small one.
+float prominence(const BoundingSphere& sphere, const CameraView& view) {
+    return view.sizeOnScreen({sphere.center, std::sqrt(std::sqrt(sphere.radius))});
 }
 
 } // namespace
@@ -49,16 +56,21 @@ void MeshRenderer::collect(RenderQueue& queue) {
         joinBatches();
     if (culled && !queue.view().sees(sphere_))
         return;
-    if (range > 0 && glm::distance(queue.view().eye, sphere_.center) > range)
+    if (range > 0 && glm::distance(queue.view().eye, sphere_.center) > queue.view().focusDistance + range)
         return;
 
-    const bool near = isNear(queue.view());
+    const float size = prominence(sphere_, queue.view()) * detail;
+    const bool near = size >= kSmallOnScreen;
     for (std::size_t i = 0; i < materials().size(); ++i) {
-        if (i < pieces_.size() && pieces_[i])
+        if (i < pieces_.size() && pieces_[i]) {
             pieces_[i]->wanted = near ? BatchPiece::Detail::Near : BatchPiece::Detail::Distant;
-        else if (const Material* material = materials()[i].get())
-            queue.add(near ? *mesh_ : mesh_->distant(), static_cast<int>(i), *material,
-                      Instance::at(placement_.toWorld, phase_));
+        } else if (const Material* material = materials()[i].get()) {
+            const Instance instance = Instance::at(placement_.toWorld, phase_);
+            if (near && size < kModestOnScreen && &mesh_->distant() != mesh_.get())
+                queue.addFlexible(*mesh_, static_cast<int>(i), *material, instance);
+            else
+                queue.add(near ? *mesh_ : mesh_->distant(), static_cast<int>(i), *material, instance);
+        }
     }
 }
 
@@ -109,11 +121,6 @@ void MeshRenderer::joinBatches() {
         pieces_[i] = renderSystem().batches().add({mesh_, static_cast<int>(i), placement_.toWorld, phase_},
                                                   materials()[i], placement_.layer);
     }
-}
-
-bool MeshRenderer::isNear(const CameraView& view) const {
-    // Size counts for little, since a large mesh has more triangles at either level than a small one.
-    return view.sizeOnScreen({sphere_.center, std::sqrt(std::sqrt(sphere_.radius))}) * detail >= kSmallOnScreen;
 }
 
 } // namespace tess

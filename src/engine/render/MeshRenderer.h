@@ -28,7 +28,7 @@ public:
 
     /// How many times further than usual it keeps its near level.
     float detail = 1;
-    /// If not 0, it is left out beyond this distance from the camera: for small things that the fog has swallowed.
+    /// If not 0, it is left out this far behind the focus: for small things that the fog has swallowed.
     float range = 0;
     /// Off for a mesh whose shader places the vertices.
     bool culled = true;
@@ -47,7 +47,6 @@ private:
     void notePlacement();
     void leaveBatches();
     void joinBatches();
-    bool isNear(const CameraView& view) const;
 
     std::shared_ptr<Mesh> mesh_;
     float phase_ = 0;

@@ -3,9 +3,17 @@
 #include <algorithm>
 
 namespace tess {
+namespace {
+
+/// What a software rasteriser draws in good time, less some room for the UI.
+constexpr std::size_t kTriangleBudget = 190'000;
+
+} // namespace
 
 void RenderQueue::begin(const CameraView& view) {
     view_ = view;
+    triangles_ = 0;
+    flexible_.clear();
     kinds_.clear();
     nearestOfKind_.clear();
     items_.clear();
@@ -14,9 +22,13 @@ void RenderQueue::begin(const CameraView& view) {
 
 void RenderQueue::add(const Mesh& mesh, int subMesh, const Material& material, const Instance& instance) {
     const IndexRange range = mesh.subMesh(subMesh);
-    const glm::vec3 origin(instance.rows[0].w, instance.rows[1].w, instance.rows[2].w);
     if (range.count > 0)
-        add({&mesh.buffers(), range, &material, false}, instance, glm::distance(view_.eye, origin));
+        add({&mesh.buffers(), range, &material, false}, instance, distanceTo(instance));
+}
+
+void RenderQueue::addFlexible(const Mesh& mesh, int subMesh, const Material& material, const Instance& instance) {
+    if (const float distance = distanceTo(instance); std::isfinite(distance))
+        flexible_.push_back({&mesh, subMesh, &material, instance, distance});
 }
 
 void RenderQueue::addMerged(MeshBuffers& buffers, IndexRange range, const Material& material, float distance) {
@@ -34,6 +46,23 @@ void RenderQueue::add(const Kind& kind, const Instance& instance, float distance
     nearestOfKind_[number] = std::min(nearestOfKind_[number], distance);
     items_.push_back({kind.material->state.queue, distance, number, instances_.size()});
     instances_.push_back(instance);
+    triangles_ += kind.range.count / 3;
+}
+
+float RenderQueue::distanceTo(const Instance& instance) const {
+    return glm::distance(view_.eye, glm::vec3(instance.rows[0].w, instance.rows[1].w, instance.rows[2].w));
+}
+
+void RenderQueue::settleFlexible() {
+    std::size_t planned = triangles_;
+    for (const Flexible& entry : flexible_)
+        planned += entry.mesh->subMesh(entry.subMesh).count / 3;
+    std::ranges::sort(flexible_, std::greater(), &Flexible::distance);
+    for (const Flexible& entry : flexible_) {
+        const Mesh& level = planned > kTriangleBudget ? entry.mesh->distant() : *entry.mesh;
+        planned = planned - entry.mesh->subMesh(entry.subMesh).count / 3 + level.subMesh(entry.subMesh).count / 3;
+        add(level, entry.subMesh, *entry.material, entry.instance);
+    }
 }
 
 void RenderQueue::sort() {
@@ -46,6 +75,7 @@ void RenderQueue::sort() {
 }
 
 void RenderQueue::draw(Graphics& graphics) {
+    settleFlexible();
     if (items_.empty())
         return;
     sort();

@@ -16,6 +16,9 @@ public:
     const CameraView& view() const { return view_; }
 
     void add(const Mesh& mesh, int subMesh, const Material& material, const Instance& instance);
+    /// Adds a mesh whose distant level would do. It keeps its near level if the frame has triangles to spare, which go
+    /// to the nearest first.
+    void addFlexible(const Mesh& mesh, int subMesh, const Material& material, const Instance& instance);
     /// Adds vertices that are already in the world.
     void addMerged(MeshBuffers& buffers, IndexRange range, const Material& material, float distance);
 
@@ -42,10 +45,22 @@ private:
         auto order() const { return std::tuple(queue, distance, kind, instance); }
     };
 
+    struct Flexible {
+        const Mesh* mesh;
+        int subMesh;
+        const Material* material;
+        Instance instance;
+        float distance;
+    };
+
     void add(const Kind& kind, const Instance& instance, float distance);
+    float distanceTo(const Instance& instance) const;
+    void settleFlexible();
     void sort();
 
     CameraView view_;
+    std::size_t triangles_ = 0;
+    std::vector<Flexible> flexible_;
     std::vector<Kind> kinds_;
     std::vector<float> nearestOfKind_;
     std::vector<Item> items_;

@@ -1,5 +1,8 @@
 #include "engine/render/StaticBatches.h"
 
+#include "engine/render/PackedVertex.h"
+#include "engine/scene/Time.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -8,9 +11,11 @@ namespace {
 
 /// Larger squares save draw calls; smaller ones are quicker to write again when a piece joins.
 constexpr float kSquareSide = 16;
+/// Long enough for a player to turn round and back.
+constexpr double kSecondsToKeepNear = 15;
 
 /// Does to the vertices what Shaders/Common/Vertex.glsl does to those of an instance.
-std::uint32_t appendInWorld(std::vector<Vertex>& vertices, const Mesh& mesh, const BatchPiece& piece) {
+std::uint32_t appendInWorld(std::vector<PackedVertex>& vertices, const Mesh& mesh, const BatchPiece& piece) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const glm::mat3 axes(piece.toWorld);
     const float height = glm::length(axes[1]);
@@ -19,7 +24,7 @@ std::uint32_t appendInWorld(std::vector<Vertex>& vertices, const Mesh& mesh, con
         vertex.normal = glm::normalize(axes * vertex.normal);
         vertex.surface.z *= height;
         vertex.surface.w += piece.phase;
-        vertices.push_back(vertex);
+        vertices.emplace_back(vertex);
     }
     return first;
 }
@@ -55,23 +60,30 @@ void StaticBatches::collect(Batch& batch, RenderQueue& queue) {
         batch.indicesStale |= std::exchange(member.shown, wanted) != wanted;
         if (wanted != Detail::Hidden)
             nearest = std::min(nearest, glm::distance(queue.view().eye, glm::vec3(member.piece->toWorld[3])));
+        if (wanted == Detail::Near)
+            batch.nearUntil = Time::realSinceStart() + kSecondsToKeepNear;
     }
+    const bool needsNear = Time::realSinceStart() < batch.nearUntil;
+    if (std::exchange(batch.holdsNear, needsNear) != needsNear || (batch.verticesStale && nearest != kNothingSeen))
+        writeVertices(batch);
     if (nearest == kNothingSeen)
         return;
-    if (batch.verticesStale)
-        writeVertices(batch);
     if (batch.indicesStale)
         writeIndices(batch);
     queue.addMerged(batch.buffers, {0, batch.indexCount}, *batch.material, nearest);
 }
 
 void StaticBatches::writeVertices(Batch& batch) {
-    std::vector<Vertex> vertices;
+    std::size_t most = 0;
+    for (const Member& member : batch.members)
+        most += member.piece->mesh->data().vertices.size() + member.piece->mesh->distant().data().vertices.size();
+    std::vector<PackedVertex> vertices;
+    vertices.reserve(most);
     for (Member& member : batch.members) {
         const Mesh& mesh = *member.piece->mesh;
-        member.distantVertex = member.nearVertex = appendInWorld(vertices, mesh, *member.piece);
-        if (&mesh.distant() != &mesh)
-            member.distantVertex = appendInWorld(vertices, mesh.distant(), *member.piece);
+        member.nearVertex = member.distantVertex = appendInWorld(vertices, mesh.distant(), *member.piece);
+        if (batch.holdsNear && &mesh.distant() != &mesh)
+            member.nearVertex = appendInWorld(vertices, mesh, *member.piece);
     }
     batch.buffers.setVertices(vertices);
     batch.verticesStale = false;

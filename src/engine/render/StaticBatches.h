@@ -19,8 +19,9 @@ struct BatchPiece {
 };
 
 /// Draws what stands still in few calls. Pieces that share a material, a layer and a square of ground are moved into
-/// the world once, at both levels of detail, and kept in one vertex buffer. They are still culled and given their level
-/// one by one: that only rewrites the indices, and only when the choice has changed.
+/// the world once, and kept in one vertex buffer. They are still culled and given their level of detail one by one:
+/// that only rewrites the indices, and only when the choice has changed. The near level is most of the memory, so a
+/// batch holds it only while a camera has lately come close.
 class StaticBatches {
 public:
     std::shared_ptr<BatchPiece> add(BatchPiece piece, const std::shared_ptr<Material>& material, int layer);
@@ -45,6 +46,8 @@ private:
         std::vector<Member> members;
         MeshBuffers buffers;
         std::uint32_t indexCount = 0;
+        double nearUntil = 0;
+        bool holdsNear = false;
         bool verticesStale = true;
         bool indicesStale = true;
     };

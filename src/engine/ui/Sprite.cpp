@@ -23,6 +23,27 @@ std::optional<glm::ivec2> pngSize(std::string_view bytes) {
     return size;
 }
 
+Bitmap premultiplied(Bitmap picture) {
+    for (Pixel& pixel : picture.pixels())
+        if (pixel.a != 255)
+            pixel = Pixel((glm::uvec3(pixel) * unsigned{pixel.a} + 127U) / 255U, pixel.a);
+    return picture;
+}
+
+Bitmap halved(const Bitmap& picture) {
+    Bitmap half((picture.size() + 1) / 2);
+    for (int y = 0; y < half.height(); ++y) {
+        const int below = std::min(2 * y + 1, picture.height() - 1);
+        for (int x = 0; x < half.width(); ++x) {
+            const int right = std::min(2 * x + 1, picture.width() - 1);
+            const glm::uvec4 sum = glm::uvec4(picture.at(2 * x, 2 * y)) + glm::uvec4(picture.at(right, 2 * y)) +
+                                   glm::uvec4(picture.at(2 * x, below)) + glm::uvec4(picture.at(right, below));
+            half.at(x, y) = Pixel((sum + 2U) / 4U);
+        }
+    }
+    return half;
+}
+
 } // namespace
 
 SpritePtr Sprite::load(std::string_view path) {
@@ -71,18 +92,33 @@ Bitmap Sprite::decode() const {
     return Bitmap({1, 1});
 }
 
-const AtlasRegion* Sprite::regionIn(Atlas& atlas) {
+const AtlasRegion* Sprite::regionIn(Atlas& atlas, int level) {
     if (std::max(pixels_.x, pixels_.y) > Atlas::kMaxPictureSize)
         return nullptr;
-    if (!region_)
-        region_ = atlas.addPicture(decode());
-    return &*region_;
+    // The full size takes three times the room of all the others, and only large screens ever ask for it.
+    if (!regions_[level])
+        level == 0 ? pack(atlas, 0, 0) : pack(atlas, 1, kLevels - 1);
+    return &*regions_[level];
 }
 
-const std::shared_ptr<Texture>& Sprite::texture() {
-    if (!texture_)
-        texture_ = std::make_shared<Texture>(decode(), TextureFilter::FastMipmaps);
-    return texture_;
+void Sprite::pack(Atlas& atlas, int firstLevel, int lastLevel) {
+    Bitmap picture = premultiplied(decode());
+    Vec2 extent = picture.size();
+    for (int level = 0; level <= lastLevel; ++level) {
+        if (level > 0) {
+            picture = halved(picture);
+            extent /= 2;
+        }
+        if (level >= firstLevel)
+            regions_[level] = atlas.addPicture(picture, extent);
+    }
+}
+
+std::shared_ptr<Texture> Sprite::texture() {
+    std::shared_ptr<Texture> texture = texture_.lock();
+    if (!texture)
+        texture_ = texture = std::make_shared<Texture>(decode(), TextureFilter::FastMipmaps);
+    return texture;
 }
 
 void parseValue(std::string_view text, SpritePtr& sprite) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Edges.h"
 #include "engine/ui/draw/Atlas.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,9 @@ class Texture;
 /// Its pixels are not decoded until it is first drawn.
 class Sprite {
 public:
+    /// Level 0 is the picture as it is, and each further level has half the size of the one before.
+    static constexpr int kLevels = 4;
+
     /// The sprite of a path, with or without its leading "Images/". Null, and a problem, when it is missing or broken.
     static std::shared_ptr<Sprite> load(std::string_view path);
 
@@ -33,22 +37,23 @@ public:
     bool hasBorder() const { return border_.total() != Vec2(0); }
     Vec2 pivot() const { return pivot_; }
 
-    /// Its place in the atlas; null if it is too large to have one.
-    const AtlasRegion* regionIn(Atlas& atlas);
-    /// The picture as a texture of its own.
-    const std::shared_ptr<Texture>& texture();
+    /// The place of one level in the atlas; null if the sprite is too large to have one.
+    const AtlasRegion* regionIn(Atlas& atlas, int level);
+    /// The picture as a texture of its own, which lives only as long as somebody holds it.
+    std::shared_ptr<Texture> texture();
 
 private:
     void readDescription(const std::string& file);
     Bitmap decode() const;
+    void pack(Atlas& atlas, int firstLevel, int lastLevel);
 
     std::string path_;
     glm::ivec2 pixels_;
     float density_ = 1;
     Edges border_;
     Vec2 pivot_{0.5f};
-    std::optional<AtlasRegion> region_;
-    std::shared_ptr<Texture> texture_;
+    std::array<std::optional<AtlasRegion>, kLevels> regions_;
+    std::weak_ptr<Texture> texture_;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -46,11 +46,17 @@ TEST_F(UIDrawing, SpritesAreUprightClippedAndFilledAndShareOneCallWithTexts) {
 
 TEST_F(UIDrawing, WhatWasPackedEarlierSurvivesANewPage) {
     provide("Red", Bitmap(glm::ivec2(Atlas::kMaxPictureSize), kRed));
-    provide("Blue", Bitmap(glm::ivec2(Atlas::kMaxPictureSize), kBlue));
     build(
-        R"(<Image name="First" anchor="left" size="400" sprite="Red"/><Image name="Second" anchor="right" size="400"/>)");
+        R"(<Image name="First" anchor="left" size="400 12000" sprite="Red"/>
+           <Image name="Second" anchor="right" size="400 12000"/>)");
     picture();
-    at<Image>("Second").setSprite("Blue");
+    constexpr int kAcross = Atlas::kPageSize / Atlas::kMaxPictureSize;
+    for (int i = 0; i < kAcross * kAcross; ++i) {
+        const std::string name = "Blue" + std::to_string(i);
+        provide(name, Bitmap(glm::ivec2(Atlas::kMaxPictureSize), kBlue));
+        at<Image>("Second").setSprite(name);
+        picture();
+    }
     const Bitmap shot = picture();
     EXPECT_EQ(shot.at(20, 54), kRed);
     EXPECT_EQ(shot.at(172, 54), kBlue);

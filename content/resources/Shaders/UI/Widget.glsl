@@ -2,7 +2,7 @@
 // With ATLAS the picture is a page of the UI's array texture, whose alpha is already multiplied in.
 VARYING vec2 uv;
 flat VARYING vec4 tint;
-flat VARYING vec4 brush; // gain, bias, page, level
+flat VARYING vec3 brush; // gain, bias, page
 flat VARYING float grey;
 
 #ifdef VERTEX
@@ -13,7 +13,7 @@ void main() {
     grey = aNormal.z - 2. * additive;
     uv = aUv;
     tint = vec4(aColor.rgb, 1. - additive) * aColor.a;
-    brush = aSurface;
+    brush = aSurface.xyz;
     gl_Position = toClip(aPosition);
 }
 #endif
@@ -32,7 +32,7 @@ const vec3 kLightGrey = vec3(.97, .99, 1.);
 
 void main() {
 #ifdef ATLAS
-    vec4 texel = textureLod(uPages, vec3(uv, brush.z), brush.w);
+    vec4 texel = texture(uPages, vec3(uv, brush.z));
 #else
     vec4 texel = texture(_MainTex, uv);
     texel.rgb *= texel.a;

@@ -165,6 +165,8 @@ private:
         }
         if (mesh.bindPoses.size() > kMostBones)
             throw GltfError("it has too many bones");
+        mesh.vertices.shrink_to_fit();
+        mesh.indices.shrink_to_fit();
         return mesh;
     }
 

@@ -3,7 +3,6 @@
 #include "engine/math/Geometry.h"
 #include "engine/render/Bitmap.h"
 
-#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,43 +24,35 @@ struct AtlasRegion {
 class Atlas {
 public:
     static constexpr int kPageSize = 2048;
-    static constexpr int kMaxPictureSize = 1024;
-    static constexpr int kLevels = 4;
+    static constexpr int kMaxPictureSize = 640;
 
-    /// Premultiplied RGBA for one level of a part of a page, in that level's pixels.
+    /// Pixels for a part of a page.
     struct Upload {
         int page = 0;
-        int level = 0;
         glm::ivec2 corner;
-        glm::ivec2 size;
-        std::vector<std::uint8_t> pixels;
+        Bitmap pixels;
     };
 
-    /// No side may be longer than kMaxPictureSize.
-    AtlasRegion addPicture(const Bitmap& picture);
+    /// Takes a picture whose alpha is multiplied in, and of which no side is longer than kMaxPictureSize. The region
+    /// covers `extent` of its pixels: half of an odd size ends in the middle of one.
+    AtlasRegion addPicture(const Bitmap& picture, Vec2 extent);
 
-    /// A distance field, in all four channels and without smaller levels.
+    /// A distance field, in all four channels.
     AtlasRegion addField(const GreyImage& field);
 
     /// A region of plain white.
     const AtlasRegion& white();
 
-    int pageCount() const { return static_cast<int>(pageHeights_.size()); }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
     std::vector<Upload> takeUploads() { return std::exchange(uploads_, {}); }
 
 private:
-    struct Shelf {
-        int page = 0;
-        int y = 0;
-        int height = 0;
-        int used = 0;
-    };
+    /// How far each narrow column of a page is filled.
+    using Skyline = std::vector<int>;
 
-    Upload reserve(glm::ivec2 size);
-    Shelf& shelfFor(glm::ivec2 size);
+    AtlasRegion place(Bitmap cell, Vec2 extent);
 
-    std::vector<Shelf> shelves_;
-    std::vector<int> pageHeights_;
+    std::vector<Skyline> pages_;
     std::vector<Upload> uploads_;
     std::optional<AtlasRegion> white_;
 };

@@ -13,12 +13,10 @@ void copyPages(GLuint from, int pages) {
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
     GlObject reader(GlObject::Kind::Framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reader.name());
-    for (int page = 0; page < pages; ++page)
-        for (int level = 0; level < Atlas::kLevels; ++level) {
-            const int side = Atlas::kPageSize >> level;
-            glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, from, level, page);
-            glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, page, 0, 0, side, side);
-        }
+    for (int page = 0; page < pages; ++page) {
+        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, from, 0, page);
+        glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, page, 0, 0, Atlas::kPageSize, Atlas::kPageSize);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
 }
 
@@ -30,15 +28,15 @@ void AtlasTexture::bind(Atlas& atlas) {
         grow(atlas.pageCount());
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture_.name());
     for (const Atlas::Upload& upload : atlas.takeUploads())
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, upload.level, upload.corner.x, upload.corner.y, upload.page, upload.size.x,
-                        upload.size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE, upload.pixels.data());
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, upload.corner.x, upload.corner.y, upload.page, upload.pixels.width(),
+                        upload.pixels.height(), 1, GL_RGBA, GL_UNSIGNED_BYTE, upload.pixels.pixels().data());
 }
 
 void AtlasTexture::grow(int pages) {
     GlObject old = std::exchange(texture_, GlObject(GlObject::Kind::Texture));
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture_.name());
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, Atlas::kLevels, GL_RGBA8, Atlas::kPageSize, Atlas::kPageSize, pages);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, Atlas::kPageSize, Atlas::kPageSize, pages);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (pages_ > 0)

@@ -49,7 +49,7 @@ void DrawList::addQuad(const Rect& area, const Rect& uv, const Brush& brush) {
 void DrawList::addPolygon(std::span<const Corner> corners, const Brush& brush) {
     // Shaders/UI/Widget.glsl reads these.
     const float look = (brush.grey ? 1.0f : 0.0f) + (brush.additive ? 2.0f : 0.0f);
-    Vertex vertex{.color = toPixel(brush.color.toVec4()), .surface = {brush.gain, brush.bias, brush.page, brush.level}};
+    Vertex vertex{.color = toPixel(brush.color.toVec4()), .surface = {brush.gain, brush.bias, brush.page, 0}};
     polygon_.clear();
     for (const Corner& corner : corners) {
         vertex.position = transform_[0] * corner.position.x + transform_[1] * corner.position.y + transform_[3];

@@ -18,7 +18,6 @@ class Texture;
 struct Brush {
     Color color;
     int page = 0;
-    int level = 0;
     float gain = 1;
     float bias = 0;
     bool grey = false;

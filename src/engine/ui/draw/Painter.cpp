@@ -13,7 +13,7 @@ const Rect kWhole{Vec2(0), Vec2(1)};
 /// The smallest level that still has a little more than a texel for each pixel: sharp, yet without shimmer.
 int levelFor(float texelsPerPixel) {
     constexpr float kSpareTexels = 1.1f;
-    return std::clamp(std::ilogb(std::max(texelsPerPixel / kSpareTexels, 1.0f)), 0, Atlas::kLevels - 1);
+    return std::clamp(std::ilogb(std::max(texelsPerPixel / kSpareTexels, 1.0f)), 0, Sprite::kLevels - 1);
 }
 
 /// Where a ray from the centre, turned clockwise from the top, leaves the unit square.
@@ -31,12 +31,11 @@ void Painter::begin(const Mat4& toWorld, const std::optional<Rect>& clip, const 
 }
 
 Painter::Ink Painter::dip(Sprite* sprite, float scale) {
-    const AtlasRegion* region = style_.material ? nullptr : sprite ? sprite->regionIn(atlas_) : &atlas_.white();
+    const int level = sprite ? levelFor(sprite->density() / (scale * style_.pixelsPerUnit)) : 0;
+    const AtlasRegion* region = style_.material ? nullptr : sprite ? sprite->regionIn(atlas_, level) : &atlas_.white();
     Ink ink{brush(), region ? region->uv : kWhole};
-    if (region) {
+    if (region)
         ink.brush.page = region->page;
-        ink.brush.level = sprite ? levelFor(sprite->density() / (scale * style_.pixelsPerUnit)) : 0;
-    }
     list_.setSurface({sprite && !region ? sprite->texture() : nullptr, style_.material});
     return ink;
 }

@@ -77,6 +77,9 @@ void UIRenderer::draw(const WidgetList& widgets, Graphics& graphics) {
         if (entry.graphic)
             paintWidget(painter, entry, static_cast<float>(graphics.targetSize().y) / worldHeight);
     submit(graphics);
+    lastTextures_.swap(textures_);
+    textures_.clear();
+    fromTexture_.setTexture("_MainTex", nullptr);
 }
 
 void UIRenderer::drawWorldGraphics(Graphics& graphics) {
@@ -100,7 +103,7 @@ void UIRenderer::submit(Graphics& graphics) {
         const RenderState ownState = material.state;
         material.state = RenderState::overlay(ownState.blend == Blend::Opaque ? Blend::Alpha : ownState.blend);
         if (surface.texture)
-            material.setTexture("_MainTex", surface.texture);
+            material.setTexture("_MainTex", textures_.emplace_back(surface.texture));
         graphics.draw(list_.mesh(), batch.indices, material);
         material.state = ownState;
     }

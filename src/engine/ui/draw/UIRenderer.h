@@ -31,6 +31,9 @@ private:
     DrawList list_;
     Material fromAtlas_;
     Material fromTexture_;
+    /// The textures of the last frame and of this one. Holding them here lets a large picture go once it is hidden.
+    std::vector<std::shared_ptr<Texture>> lastTextures_;
+    std::vector<std::shared_ptr<Texture>> textures_;
     std::vector<Handle<WorldGraphic>> worldGraphics_;
 };
 
