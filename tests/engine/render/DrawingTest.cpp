@@ -120,7 +120,8 @@ TEST_F(Drawing, CullsAndSimplifiesOneByOneMergedOrNot) {
         camera.node().setPosition({0, 0, 10});
         EXPECT_EQ(drawn().triangles, nearTriangles) << material;
         camera.node().setPosition({});
-        group.childAt(2).get<MeshRenderer>()->range = 14;
+        renderSystem().setFocusDistance(10);
+        group.childAt(2).get<MeshRenderer>()->range = 4;
         EXPECT_EQ(drawn().triangles, 2 * nearTriangles) << material;
         group.destroyNow();
     }
