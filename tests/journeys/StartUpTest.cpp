@@ -52,7 +52,7 @@ void shot(Journey& journey, std::string_view name) {
 
 TEST(StartUp, TheBarFillsAtTheLoginsPaceAndThenTheGameTicks) {
     Journey journey;
-    journey.play("wait 0.6 \n text LoadingPanel/Grade/Text == 0% \n wait 0.4");
+    journey.play("wait 0.3 \n text LoadingPanel/Grade/Text == 0% \n wait 0.4");
     const float before = barFill();
     journey.play("wait 0.4");
     EXPECT_NEAR(barFill() - before, 0.2, 0.001);
