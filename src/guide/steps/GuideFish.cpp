@@ -11,10 +11,14 @@ namespace {
 
 constexpr Vec3 kMeetingPlace{-31.2F, -4.5F, 21.4F};
 constexpr float kMeetingYaw = 125;
+/// From there the camera sees its face, a little from the side.
+constexpr float kMeetingCameraYaw = -95;
 constexpr float kMeetingDistance = 10;
 /// At its own size it would be a speck from there.
 constexpr float kMeetingGrowth = 3;
 constexpr float kOverviewDistance = 18;
+/// The side from which the islands are meant to be seen.
+constexpr float kOverviewYaw = -180;
 
 FishTankMgr& tank() {
     return FishTankMgr::getInst();
@@ -37,6 +41,7 @@ void greet() {
     fish.node().setRotation(fromEuler({0, kMeetingYaw, 0}));
     fish.node().setLocalScale(fish.node().localScale() * kMeetingGrowth);
     tank().CameraController().cacheFollowTarget(fish.node(), kMeetingDistance);
+    tank().CameraController().setLimitedAngleX(kMeetingCameraYaw);
 }
 
 void leadTheWay() {
@@ -54,6 +59,7 @@ void arrive() {
     camera.refreshMiddlePos();
     camera.reSetCameraPos();
     camera.setDistance(kOverviewDistance);
+    camera.setLimitedAngleX(kOverviewYaw);
     guideFish().reSetTarget();
 }
 
