@@ -44,7 +44,7 @@ Routine FishTankMgr::DelayInit() {
     pathController->Init();
     treasureBoxController->Init();
     smallFishController->Init(AllDataMgr::getInst().curUserFishInfoLst);
-    touchController->Init();
+    touchController->canTouch = true;
 
     co_await endOfFrame();
     cameraController->Init();
@@ -90,7 +90,7 @@ void FishTankMgr::setIsEditorMode(bool value) {
 
 void FishTankMgr::setUserCanCtrl(bool isActive) {
     canCtrl = isActive;
-    touchController->setCanTouch(isActive);
+    touchController->canTouch = isActive;
     if (isActive)
         UIViewMgr::getInst().CloseAllUIMask();
     else

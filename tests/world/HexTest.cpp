@@ -43,6 +43,8 @@ TEST(Hex, DrawsRangesRingsAndLines) {
                 ElementsAre(Hex::LBottom(), Hex::Left(), Hex::LTop(), Hex::RTop(), Hex::Right(), Hex::RBottom()));
     EXPECT_THAT(LineTo(centre, centre), ElementsAre(centre));
     EXPECT_THAT(LineTo(Hex::Left(), Hex::Right()), ElementsAre(Hex::Left(), Hex::zero(), Hex::Right()));
+    const Hex beyond = Hex::RTop() + Hex::Right();
+    EXPECT_THAT(LineTo({1, 0, 0}, beyond), ElementsAre(Hex::RTop(), beyond)) << "an invalid end is rounded";
 }
 
 TEST(Hex, IsWrittenAndIndexed) {

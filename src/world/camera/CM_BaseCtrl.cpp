@@ -63,6 +63,11 @@ void CM_BaseCtrl::reSetCameraPos() {
     setCameraFollow2(orginTargetVec, kRestingDistance);
 }
 
+Routine CM_BaseCtrl::DelayResetCameraPos() {
+    co_await endOfFrame();
+    co_await endOfFrame();
+}
+
 void CM_BaseCtrl::setCameraFollow(Vec3 point, float newDistance) {
     setCameraFollow2({point.x, targetVec.y, point.z}, newDistance);
 }

@@ -24,6 +24,8 @@ public:
 
     /// Back to the start target and distance. The angles stay.
     void reSetCameraPos();
+    /// Only waits for the ends of two frames. Nothing in the game starts it.
+    Routine DelayResetCameraPos();
     /// Aims above or below a point, at the height that the target has.
     void setCameraFollow(Vec3 point, float newDistance);
     /// Aims at a point.

@@ -67,8 +67,11 @@ std::array<Hex, 6> GetNeighbor(Hex hex) {
 
 std::vector<Hex> LineTo(Hex from, Hex target) {
     const int steps = Hex::Distance(from, target);
-    std::vector<Hex> line{from};
-    for (int step = 1; step <= steps; ++step) {
+    if (steps == 0)
+        return {from};
+    // The ends are rounded too, which makes them valid if they were not.
+    std::vector<Hex> line;
+    for (int step = 0; step <= steps; ++step) {
         const float share = static_cast<float>(step) / static_cast<float>(steps);
         const Vec3 point = lerp(Vec3(from.x, from.y, from.z), Vec3(target.x, target.y, target.z), share);
         line.push_back(RoundHex(point.x, point.y, point.z));

@@ -76,7 +76,9 @@ void EntityBase::activeCreateFx(bool isActive) {
         }
     }
     if (createFx) {
-        createFx->setLayerRecursively(fxLayer);
+        // Layer 0 leaves the effect on the layers that its template gives it.
+        if (fxLayer != 0)
+            createFx->setLayerRecursively(fxLayer);
         createFx->setActive(isActive);
     }
     FishTankMgr::getInst().CameraController().activeFxCamera(isActive);

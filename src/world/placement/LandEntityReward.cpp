@@ -55,6 +55,8 @@ void LandEntity::updateGroupEarning() {
 }
 
 void LandEntity::RandomCreateState(LandRewardState state) {
+    if (state == LandRewardState::None)
+        return;
     curLandRewardState = state;
     const bool showsCoins = state >= LandRewardState::State_2;
     activeOutlineSHow(showsCoins);
@@ -63,9 +65,10 @@ void LandEntity::RandomCreateState(LandRewardState state) {
             scatterCoin();
         return;
     }
-    for (const Handle<Node>& coin : std::exchange(curCoinLst, {}))
-        if (coin)
-            ObjectPoolMgr::getInst().CloseModeCoin(*coin);
+    const std::vector<Handle<Node>> coins = std::exchange(curCoinLst, {});
+    for (auto coin = coins.rbegin(); coin != coins.rend(); ++coin)
+        if (*coin)
+            ObjectPoolMgr::getInst().CloseModeCoin(**coin);
 }
 
 void LandEntity::scatterCoin() {
