@@ -19,9 +19,6 @@ public:
 
     bool canTouch = false;
 
-    void Init() { canTouch = true; }
-    void setCanTouch(bool active) { canTouch = active; }
-
     /// Ignores touches for a while, so that the press of a button does not also act on the tank behind it.
     void setDelayTouchTimer(float interval = kIgnoreAfterButton);
 
