@@ -5,9 +5,14 @@
 #include "framework/resources/ResourcesMgr.h"
 #include "play/FullTank.h"
 #include "world/FishTankMgr.h"
+#include "world/camera/CM_BaseCtrl.h"
+#include "world/camera/CameraTarget.h"
 #include "world/camera/FT_CameraController.h"
 #include "world/fish/FT_SmallFishController.h"
 #include "world/scripts/CheckRangeUtils.h"
+#include "world/touch/FT_TouchController.h"
+
+#include <fmt/core.h>
 
 #include <cstdlib>
 
@@ -173,6 +178,25 @@ TEST(TankFish, ANewFishArrivesWithItsShow) {
         EXPECT_LT(glm::distance(Vec2(seen), Vec2(0.5)), 0.12);
         EXPECT_NEAR(seen.z, fish.distance, 0.6);
     }
+}
+
+TEST(TankFish, TheWayHomeLeavesNoFishFollowed) {
+    Journey journey;
+    furnishIslands(journey, 1, 3, 1);
+    journey.play("wait 2");
+    FT_TouchController& touch = FishTankMgr::getInst().TouchController();
+    const SmallFish& fish = *tankFish().getSmallFish(1001);
+    for (int tries = 0; tries < 20 && !touch.CacheCameraTarget(); ++tries) {
+        const Vec3 point = GameMgr::getInst().Camera3D().worldToScreenPoint(
+            fish.node().getInChildren<CameraTarget>()->node().position());
+        journey.play(fmt::format("tap {} {}\n wait 0.1", std::lround(point.x), 720 - std::lround(point.y)));
+    }
+    ASSERT_TRUE(touch.CacheCameraTarget());
+
+    journey.play("home\n wait 3");
+    EXPECT_FALSE(touch.CacheCameraTarget());
+    EXPECT_TRUE(nearlyEqual(FishTankMgr::getInst().CameraController().cM_BaseCtrl->focus(),
+                            FishTankMgr::getInst().CameraController().cM_BaseCtrl->orginTargetVec));
 }
 
 TEST(TankFish, TheFeedingShowCleansUpAfterItself) {

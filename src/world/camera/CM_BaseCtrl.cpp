@@ -118,7 +118,12 @@ void CM_BaseCtrl::turn(float yaw, float pitch) {
     y += pitch;
 }
 
-void CM_BaseCtrl::pan(Vec2 pixels, Vec3 ahead) {
+void CM_BaseCtrl::HorizonMove() {
+    if (input().mouseHeld())
+        onMobileHroizonMove(horizonTrail.advance(input().mousePosition(), input().mouseDown()), heading());
+}
+
+void CM_BaseCtrl::onMobileHroizonMove(Vec2 pixels, Vec3 ahead) {
     targetVec -= flattened(node().right() * pixels.x + ahead * pixels.y) * kPanPerPixel * GameMgr::cam_horizonSpeed();
 }
 

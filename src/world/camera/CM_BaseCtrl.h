@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "framework/PreCameraPos.h"
+#include "world/camera/PointerTrail.h"
 
 namespace tess {
 
@@ -71,8 +72,10 @@ protected:
     /// Turns as a pointer that has moved by some pixels asks.
     void orbit(Vec2 pixels);
     void turn(float yaw, float pitch);
-    /// Moves the target so that the scene goes with the pointer. Up the screen is along `ahead`.
-    void pan(Vec2 pixels, Vec3 ahead);
+    /// The pointer pan: while the mouse button is held, the scene goes with the pointer.
+    void HorizonMove();
+    /// One step of a pan: moves the target so that the scene goes with the pointer. Up the screen is along `ahead`.
+    void onMobileHroizonMove(Vec2 pixels, Vec3 ahead);
     /// The camera's forward, laid flat.
     Vec3 heading() const;
     /// Comes closer, or backs away for a negative amount, unless the distance is at that limit.
@@ -84,6 +87,7 @@ private:
     void applyLimits();
     void approachWantedPose(float fraction);
 
+    PointerTrail horizonTrail;
     Vec3 targetVec{0};
     Handle<Node> targetTr;
     float distance = 20;

@@ -19,16 +19,24 @@ void CM_MobileCtrl::onMobileSingleUpdate() {
 }
 
 void CM_MobileCtrl::onTwoFingers(const TwoFingerMove& move) {
-    pinch(move);
+    isEnlarge(move);
 
     const int left = move.to[0].x < move.to[1].x ? 0 : 1;
     const float leftRise = move.moved(left).y;
     const float rightRise = move.moved(1 - left).y;
-    const float shear = (leftRise - rightRise) * GameMgr::getInst().cam_rotationSpeed;
+    isRightLeftRotate(leftRise, rightRise);
+    isUpDownRotate(leftRise, rightRise);
+}
+
+void CM_MobileCtrl::isRightLeftRotate(float leftRise, float rightRise) {
     if (leftRise * rightRise < 0)
-        turn(shear * xSpeed * kTwistShare, 0);
-    else if (leftRise * rightRise > 0)
-        turn(0, std::copysign(shear, leftRise) * ySpeed * kTiltShare);
+        turn((leftRise - rightRise) * GameMgr::getInst().cam_rotationSpeed * xSpeed * kTwistShare, 0);
+}
+
+void CM_MobileCtrl::isUpDownRotate(float leftRise, float rightRise) {
+    if (leftRise * rightRise > 0)
+        turn(0, std::copysign(leftRise - rightRise, leftRise) * GameMgr::getInst().cam_rotationSpeed * ySpeed *
+                    kTiltShare);
 }
 
 } // namespace tess

@@ -12,8 +12,12 @@ public:
     void onMobileSingleUpdate();
 
 private:
-    void onOneFinger(Vec2 moved) override { pan(moved, node().forward()); }
+    void onOneFinger(Vec2 moved) override { onMobileHroizonMove(moved, node().forward()); }
     void onTwoFingers(const TwoFingerMove& move) override;
+    /// The vertical moves of the fingers on the left and on the right. One up and one down twist the view.
+    void isRightLeftRotate(float leftRise, float rightRise);
+    /// Both up or both down tilt it.
+    void isUpDownRotate(float leftRise, float rightRise);
 };
 
 } // namespace tess

@@ -10,10 +10,14 @@ constexpr float kLeastPinchAngle = 160;
 TESS_COMPONENT(CM_MobileCtrl2);
 
 void CM_MobileCtrl2::onTwoFingers(const TwoFingerMove& move) {
-    if (angleBetween({move.moved(0), 0}, {move.moved(1), 0}) < kLeastPinchAngle)
-        pan(move.moved(0) + move.moved(1), heading());
+    if (isSameDuartion(move))
+        onMobileHroizonMove(move.moved(0) + move.moved(1), heading());
     else
-        pinch(move);
+        isEnlarge(move);
+}
+
+bool CM_MobileCtrl2::isSameDuartion(const TwoFingerMove& move) {
+    return angleBetween({move.moved(0), 0}, {move.moved(1), 0}) < kLeastPinchAngle;
 }
 
 } // namespace tess

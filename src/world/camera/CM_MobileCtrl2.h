@@ -9,6 +9,8 @@ class CM_MobileCtrl2 : public TouchScheme {
 private:
     void onOneFinger(Vec2 moved) override { orbit(moved); }
     void onTwoFingers(const TwoFingerMove& move) override;
+    /// Fingers that move less than 160 degrees apart pan; a finger that stands still goes either way.
+    static bool isSameDuartion(const TwoFingerMove& move);
 };
 
 } // namespace tess

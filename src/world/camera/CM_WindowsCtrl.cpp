@@ -13,13 +13,10 @@ constexpr float kZoomPerWheelUnit = 10;
 TESS_COMPONENT(CM_WindowsCtrl);
 
 void CM_WindowsCtrl::OnCameraUpdate() {
-    if (input().mouseHeld()) {
-        const Vec2 moved = mouse.advance(input().mousePosition(), input().mouseDown());
-        if (input().keyHeld(Key::LeftAlt))
-            orbit(moved);
-        else
-            pan(moved, heading());
-    }
+    if (!input().keyHeld(Key::LeftAlt))
+        HorizonMove();
+    else if (input().mouseHeld())
+        orbit(mouse.advance(input().mousePosition(), input().mouseDown()));
     zoom(input().wheel() * kZoomPerWheelUnit);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "world/camera/CM_BaseCtrl.h"
-#include "world/camera/PointerTrail.h"
 
 namespace tess {
 

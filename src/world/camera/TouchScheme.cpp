@@ -21,7 +21,7 @@ void TouchScheme::OnCameraUpdate() {
         followTwoFingers(touches[0], touches[1]);
 }
 
-void TouchScheme::pinch(const TwoFingerMove& move) {
+void TouchScheme::isEnlarge(const TwoFingerMove& move) {
     zoom(move.spread() * kZoomPerPixel);
 }
 

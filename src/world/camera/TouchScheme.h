@@ -24,7 +24,8 @@ public:
     void OnCameraUpdate() final;
 
 protected:
-    void pinch(const TwoFingerMove& move);
+    /// Zooms in as far as the fingers have spread, or out as far as they have closed.
+    void isEnlarge(const TwoFingerMove& move);
 
 private:
     virtual void onOneFinger(Vec2 moved) = 0;

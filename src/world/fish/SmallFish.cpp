@@ -140,7 +140,7 @@ void SmallFish::swim(float deltaTime, Vec3 acceleration) {
 
     Node& body = node();
     position = body.position() + velocity * deltaTime * clamp01(kMoveRate * deltaTime);
-    body.setRotation(lookRotation(lerp(body.forward(), forward, kTurnRate * deltaTime)));
+    body.setRotation(lookRotation(lerp(body.forward(), forward, clamp01(kTurnRate * deltaTime))));
     body.setPosition(position);
 }
 

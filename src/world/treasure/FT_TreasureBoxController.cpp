@@ -35,9 +35,8 @@ bool isReady(TreasureBoxState state) {
     return state == TreasureBoxState::State_2 || state == TreasureBoxState::State_3;
 }
 
-void play(const Node* model, std::string_view clip) {
-    if (auto* animation = model ? model->get<Animation>() : nullptr)
-        animation->play(clip);
+Animation* animationOf(const Node* model) {
+    return model ? model->get<Animation>() : nullptr;
 }
 
 } // namespace
@@ -46,6 +45,8 @@ TESS_COMPONENT(FT_TreasureBoxController);
 
 void FT_TreasureBoxController::describe(Attributes& attributes) {
     attributes.add("state_Time_1", &FT_TreasureBoxController::state_Time_1);
+    attributes.add("openStr", &FT_TreasureBoxController::openStr);
+    attributes.add("closeStr", &FT_TreasureBoxController::closeStr);
 }
 
 void FT_TreasureBoxController::Init() {
@@ -68,6 +69,11 @@ void FT_TreasureBoxController::createTreasureBoxLand(bool isInit) {
     } else {
         flyIn();
     }
+    boxAnim_1 = animationOf(modelOf(TreasureBoxState::State_2));
+    boxAnim_2 = animationOf(modelOf(TreasureBoxState::State_3));
+    for (Animation* animation : {boxAnim_1.get(), boxAnim_2.get()})
+        if (animation)
+            animation->play(closeStr);
     ResetTreasureState();
     startRoutine(countDown());
 }
@@ -103,8 +109,10 @@ void FT_TreasureBoxController::ResetTreasureState() {
 }
 
 Routine FT_TreasureBoxController::countDown() {
+    state = TreasureBoxState::None;
     for (;;) {
-        switchTreasureBoxState(stateByClock());
+        state = stateByClock();
+        switchTreasureBoxState(state);
         co_await seconds(1);
     }
 }
@@ -122,8 +130,6 @@ void FT_TreasureBoxController::switchTreasureBoxState(TreasureBoxState newState)
     for (const TreasureBoxState shown : kShownStates)
         if (Node* model = modelOf(shown))
             model->setActive(shown == newState);
-    if (isReady(newState))
-        play(modelOf(newState), "Idle");
 }
 
 Node* FT_TreasureBoxController::modelOf(TreasureBoxState shown) const {
@@ -131,8 +137,12 @@ Node* FT_TreasureBoxController::modelOf(TreasureBoxState shown) const {
 }
 
 void FT_TreasureBoxController::openBoxAnim() {
-    if (isReady(userTreasureBoxInfo->state))
-        play(modelOf(userTreasureBoxInfo->state), "Open");
+    if (!boxAnim_1 || !boxAnim_2)
+        return;
+    if (state == TreasureBoxState::State_3)
+        boxAnim_2->play(openStr);
+    else if (state == TreasureBoxState::State_2)
+        boxAnim_1->play(openStr);
 }
 
 void FT_TreasureBoxController::openTreasureBoxPopout() {

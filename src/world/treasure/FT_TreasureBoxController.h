@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/save/records/UserTreasureBoxInfo.h"
+#include "engine/animation/Animation.h"
 #include "engine/scene/Node.h"
 
 namespace tess {
@@ -21,7 +22,7 @@ public:
     /// Starts the wait for the next reward.
     void ResetTreasureState();
     void switchTreasureBoxState(TreasureBoxState newState);
-    /// Lifts the lid of a box that is ready.
+    /// Lifts the lid of a box that the countdown last found ready.
     void openBoxAnim();
 
     /// Offers the box, unless the player has it.
@@ -41,6 +42,13 @@ private:
 
     Shared<UserTreasureBoxInfo> userTreasureBoxInfo;
     Handle<tess::LandEntity> landEntity;
+    /// The clips of the two ready models.
+    Handle<Animation> boxAnim_1;
+    Handle<Animation> boxAnim_2;
+    std::string openStr = "Open";
+    std::string closeStr = "Idle";
+    /// What the countdown found at its last step.
+    TreasureBoxState state = TreasureBoxState::None;
     /// Minutes until the box is ready.
     float state_Time_1 = 5;
 };

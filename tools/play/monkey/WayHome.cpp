@@ -100,6 +100,8 @@ std::string whatIsInTheWay() {
         return "the tank is still being edited";
     if (tank.State() == FishTankState::Drag)
         return "the camera is held by a drag";
+    if (tank.TouchController().CacheCameraTarget())
+        return "the camera follows a fish";
     return "";
 }
 
@@ -122,7 +124,8 @@ void goHome(Hands& hands) {
     std::string obstacle;
     for (int step = 0; step < kMostSteps; ++step) {
         obstacle = whatIsInTheWay();
-        if (obstacle.empty() && aTapEarns(hands))
+        // The tap into the water may hit a fish, and the camera would then follow it.
+        if (obstacle.empty() && aTapEarns(hands) && (obstacle = whatIsInTheWay()).empty())
             return;
         stepHome(hands);
     }
