@@ -10,6 +10,7 @@ namespace tess {
 namespace {
 
 constexpr float kFullZoomOut = 17;
+constexpr float kFollowZoomOut = 50;
 
 /// The whole game with the full tank, its schools formed and its camera zoomed out.
 struct FullTank : FullTankGame {
@@ -72,7 +73,7 @@ void fullTankFromEverywhere(benchmark::State& state) {
             worst.triangles = std::max(worst.triangles, renderSystem().stats().triangles);
         }
     };
-    for ([[maybe_unused]] auto iteration : state)
+    for ([[maybe_unused]] auto iteration : state) {
         for (const float z : {-38.0f, -21.0f, -4.0f, 13.0f, 30.0f})
             for (const float x : {-50.0f, -30.0f, -15.0f, 0.0f, 15.0f, 30.0f, 50.0f}) {
                 camera.setCameraFollow({x, 0, z}, kFullZoomOut);
@@ -80,6 +81,16 @@ void fullTankFromEverywhere(benchmark::State& state) {
                 lookAround(10);
                 lookAround(25);
             }
+        // Following a fish, the player may back away much further.
+        camera.setCameraMaxDistance(kFollowZoomOut);
+        for (const float z : {-38.0f, 30.0f})
+            for (const float x : {-50.0f, 0.0f, 50.0f}) {
+                camera.setCameraFollow({x, 0, z}, kFollowZoomOut);
+                tank.runSeconds(10);
+                lookAround(10);
+                lookAround(25);
+            }
+    }
     state.counters["drawCalls"] = worst.drawCalls;
     state.counters["triangles"] = worst.triangles;
     state.counters["residentMB"] = residentMegabytes();
