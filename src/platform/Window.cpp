@@ -136,4 +136,9 @@ void Window::toggleFullScreen() {
     SDL_SetWindowFullscreen(window_.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void setPointerShown(bool isShown) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        SDL_ShowCursor(isShown ? SDL_ENABLE : SDL_DISABLE);
+}
+
 } // namespace tess

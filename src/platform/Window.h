@@ -46,4 +46,7 @@ private:
 /// Whether the current context draws on the processor, where multisampling doubles the frame time.
 bool isSoftwareRasteriser();
 
+/// Shows or hides the system's mouse pointer over the game's window. Without a window it does nothing.
+void setPointerShown(bool isShown);
+
 } // namespace tess

@@ -1,5 +1,6 @@
 #include "economy/controllers/D_OrnamentDataCtrl.h"
 #include "economy/controllers/D_OrnamentGroupCtrl.h"
+#include "engine/render/Camera.h"
 #include "framework/GameMgr.h"
 #include "framework/resources/ResourcesMgr.h"
 #include "journeys/PlacementJourney.h"
@@ -95,6 +96,28 @@ TEST(OrnamentEditing, NothingIsPaidOffTheCellsOrOnAShortBalance) {
     game.play("expect ornaments == 1");
 }
 
+TEST(OrnamentEditing, ADoubleTapTakesTheLastCellThatTheRayMeets) {
+    J game;
+    const LandEntity& land = J::giveLand(kWideLand);
+    const OrnamentEntity& table = J::giveOrnament(J::kStoneTable, land);
+    const OrnamentEntity& grass = J::giveOrnament(J::kSeaGrass, land, kLeft);
+    game.openEditor(land.node().position());
+    game.select(grass);
+    ASSERT_EQ(J::ornaments().selection(), &grass);
+
+    // The ray meets the table's deck first, and the island behind the table last.
+    const Vec3 eye = GameMgr::getInst().Camera3D().node().position();
+    const auto& deckCells = table.MapEntity()->cells();
+    const Vec3 deck =
+        (*std::ranges::min_element(deckCells, {},
+                                   [&](const auto& cell) { return glm::distance(cell->node().position(), eye); }))
+            ->node()
+            .position();
+    game.play("wait 0.5\ntap " + J::pixelOf(deck) + "\ntap " + J::pixelOf(deck));
+    EXPECT_NEAR(grass.node().position().y, table.node().position().y, 0.001);
+    EXPECT_GT(MathUtils::GetDistance(grass.node().position(), deck), 1);
+}
+
 TEST(OrnamentEditing, ASupportNeverClimbsOntoItsOwnStack) {
     J game;
     const LandEntity& land = J::giveLand(kWideLand);
@@ -172,6 +195,28 @@ TEST(SavedOrnaments, ComeBackInAnyOrderAndWhateverBecameOfTheirSupport) {
     expectNear(J::ornamentWith(topId)->node().position(), topPlace);
     EXPECT_TRUE(J::ornamentWith(orphanId)->IsTruePos());
     EXPECT_EQ(J::ornamentWith(riderId)->support(), J::ornamentWith(orphanId));
+}
+
+TEST(TreasureOrnaments, ARarityInTheEditorOutlastsAQuitAndIsGivenUpOnlyByADiscard) {
+    J game;
+    J::giveLand(kWideLand);
+    const auto preview = [&game] {
+        J::returnToMainScreen();
+        ASSERT_TRUE(J::ornaments().CreateOrnamentEntity(J::kSeaGrass, OrnamentUserType::TreasureSale));
+        game.play("wait 2.5\ntidy");
+    };
+
+    preview();
+    game.restartAtMainScreen();
+    game.play("expect ornaments == 1\nexpect ornamentsShown == 1");
+    EXPECT_TRUE(J::ornaments().CurOrnamentEntityLst().at(0)->IsTruePos());
+
+    preview();
+    game.play("tap EditorPanel/bg/Btn_Destroy\nwait 0.5\nexpect ornaments == 1\nexpect views lacks EditorPanel");
+    preview();
+    game.confirm();
+    game.play("expect ornaments == 2\nexpect ornamentsShown == 2");
+    EXPECT_EQ(AllDataMgr::getInst().curUserTreasureBoxInfo->curUserOrnamentInfoLst.size(), 2U);
 }
 
 TEST(GroupOrnaments, EveryIslandCanBeConfirmedSlotBySlotWhereItsLayoutSays) {

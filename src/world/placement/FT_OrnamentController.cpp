@@ -16,9 +16,12 @@
 #include "world/FishTankMgr.h"
 #include "world/camera/FT_CameraController.h"
 #include "world/placement/FT_LandController.h"
+#include "world/placement/MapEntity.h"
 #include "world/placement/OrnamentEntity.h"
 #include "world/placement/OrnamentPosItem.h"
 #include "world/touch/FT_TouchController.h"
+
+#include <optional>
 
 namespace tess {
 namespace {
@@ -63,6 +66,10 @@ TESS_COMPONENT(FT_OrnamentController);
 
 void FT_OrnamentController::editPreview(OrnamentEntity& preview) {
     cacheUserOrnamentInfo = preview.CurUserOrnamentInfo();
+    // A rarity from the box is the player's from the moment the box opens, so that a save while it is being placed
+    // keeps it: the tank seats it on free cells at the next start. A discard gives it up.
+    if (cacheUserOrnamentInfo->curOrnamentUserType == OrnamentUserType::TreasureSale)
+        AllDataMgr::getInst().onTreasureRewardOranment(cacheUserOrnamentInfo);
     preview.ClearMoveStack();
     preview.PushMovePos();
     preview.onActiveMap(true);
@@ -92,8 +99,15 @@ float FT_OrnamentController::dragHeight() const {
 }
 
 void FT_OrnamentController::onDropped() {
-    if (const auto cell = curOrnamentEntity->getOrnaemntPos())
-        curOrnamentEntity->node().setPosition(*cell);
+    OrnamentEntity& ornament = *curOrnamentEntity;
+    const std::optional<Vec3> cell = ornament.getOrnaemntPos();
+    Vec3 place = cell.value_or(ornament.node().position());
+    // It lands where the land's surface is, which its cells lie just below. A cell above that surface belongs to
+    // another ornament, and it stays on that one rather than sink into it.
+    const std::optional<Vec3> land = ornament.getStanderLandPosY();
+    if (land && !(cell && cell->y > land->y))
+        place.y = land->y - MapEntity::kDepth;
+    ornament.node().setPosition(place);
 }
 
 void FT_OrnamentController::onPressed() {
@@ -101,11 +115,10 @@ void FT_OrnamentController::onPressed() {
     const bool isDoubleTap = now - std::exchange(doubleClickLastTime, now) < kDoubleTapWithin;
     if (!isDoubleTap || CommonUtils::IsClickUI() || !tutorial().IsCompleteGuide(kFirstOrnamentPlacedStep))
         return;
+    // The hits come nearest first, and the last cell found wins.
     for (const RaycastHit& hit : CommonUtils::getAllRayHitFromCamera())
-        if (const OrnamentPosItem* cell = curOrnamentEntity->foreignCellAt(hit)) {
+        if (const OrnamentPosItem* cell = curOrnamentEntity->foreignCellAt(hit))
             curOrnamentEntity->node().setPosition(cell->node().position());
-            return;
-        }
 }
 
 void FT_OrnamentController::RotateChangeEntity(float value) const {
@@ -150,10 +163,12 @@ Routine FT_OrnamentController::IdleCurOrnamentEntityCor() {
     }
 
     fixSelectionOn(*support);
-    if (hasPreview())
+    if (hasPreview()) {
         co_await showNewOrnament();
-    else
+    } else {
         EndIdle();
+        activeLandTriggers(true);
+    }
 }
 
 bool FT_OrnamentController::obtainPreview() const {
@@ -184,7 +199,8 @@ bool FT_OrnamentController::obtainPreview() const {
             onOrnamentAdsBuyOverAction();
         D_OrnamentGroupCtrl::getInst().ClearAdsCreateInfo();
         break;
-    case OrnamentUserType::TreasureSale: data.onTreasureRewardOranment(record); break;
+    // A rarity was recorded when its preview was made.
+    case OrnamentUserType::TreasureSale:
     case OrnamentUserType::None: break;
     }
     return true;
@@ -196,7 +212,6 @@ void FT_OrnamentController::fixSelectionOn(EntityBase& support) {
     curOrnamentEntity->recordOrnaments();
     log::info(">>>>>>>> 存储摆件： {}     ", curOrnamentEntity->CurUserOrnamentInfo()->idleIndex);
     endEditing();
-    activeLandTriggers(true);
 }
 
 Routine FT_OrnamentController::showNewOrnament() {
@@ -216,6 +231,7 @@ Routine FT_OrnamentController::showNewOrnament() {
     ornament->ModeTr().setActive(true);
     co_await seconds(1);
     endShow(*ornament);
+    activeLandTriggers(true);
     if (!hasPopout)
         finishNewOrnament();
 }

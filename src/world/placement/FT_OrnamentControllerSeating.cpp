@@ -214,10 +214,7 @@ void FT_OrnamentController::destroySelection() {
         rider->node().setParent(&node());
 
     std::erase(curOrnamentEntityLst, curOrnamentEntity);
-    if (hasPreview())
-        curOrnamentEntity->node().destroyNow();
-    else
-        curOrnamentEntity->DestoryThis();
+    curOrnamentEntity->DestoryThis();
     for (OrnamentEntity* rider : riders)
         seatNear(*rider, {rider->node().position().x, place.y, rider->node().position().z});
 }

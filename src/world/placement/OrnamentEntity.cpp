@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace tess {
 namespace {
@@ -25,7 +26,7 @@ namespace {
 constexpr int kStoneWithVariants = 21001;
 constexpr int kStoneVariants = 9;
 
-// The height of the model above the entity.
+// The height of the model above the entity, once confirmed and while edited.
 constexpr float kResting = 0.05F;
 constexpr float kFloating = 0.15F;
 
@@ -82,16 +83,25 @@ void OrnamentEntity::takePose(const UserOrnamentInfo& record) {
 
 void OrnamentEntity::setIsStartTrigger(bool isEdited) {
     setEnabled(isEdited);
-    ModeTr().setLocalPosition(kUp * (isEdited ? kFloating : kResting));
-    for (const Handle<OrnementEntityTouch>& touch : cacheEntityTouchLst)
-        touch->setSelected(isEdited);
+    changeColorFlag = ColorFlag::None;
+    // Until it is first confirmed, a built ornament keeps the height of its template's model.
+    if (isEdited)
+        ModeTr().setLocalPosition(kUp * kFloating);
+    for (const Handle<OrnementEntityTouch>& touch : cacheEntityTouchLst) {
+        if (isEdited)
+            touch->onSelect();
+        else
+            touch->onUnSeleck();
+    }
     setBottonRed(isEdited);
 }
 
 void OrnamentEntity::update() {
     refreshTriggerRayCheck();
     setBottonRed(true);
-    setStandardColor(IsTruePos() ? MaterialUtils::Mat_Gray() : MaterialUtils::Mat_Red());
+    const ColorFlag wanted = IsTruePos() ? ColorFlag::Valid : ColorFlag::Invalid;
+    if (std::exchange(changeColorFlag, wanted) != wanted)
+        setStandardColor(wanted == ColorFlag::Valid ? MaterialUtils::Mat_Gray() : MaterialUtils::Mat_Red());
 }
 
 void OrnamentEntity::setBottonRed(bool isShown) const {
@@ -102,6 +112,7 @@ void OrnamentEntity::setBottonRed(bool isShown) const {
 void OrnamentEntity::ReSetMaterial() {
     EntityBase::ReSetMaterial();
     setIsStartTrigger(false);
+    ModeTr().setLocalPosition(kUp * kResting);
 }
 
 // All let go before any takes, or a trigger would find its new cell held by a neighbour that has not moved on yet.
@@ -131,8 +142,11 @@ OrnamentPosItem* OrnamentEntity::GetOrnamentPosItem() const {
 }
 
 std::optional<Vec3> OrnamentEntity::getOrnaemntPos() const {
-    const OrnamentPosItem* cell = curOrnamentTrigger ? curOrnamentTrigger->standCell() : nullptr;
-    return cell ? std::optional(cell->node().position()) : std::nullopt;
+    return curOrnamentTrigger ? curOrnamentTrigger->getStandPos() : std::nullopt;
+}
+
+std::optional<Vec3> OrnamentEntity::getStanderLandPosY() const {
+    return curOrnamentTrigger ? curOrnamentTrigger->getLandStandPos() : std::nullopt;
 }
 
 OrnamentPosItem* OrnamentEntity::foreignCellAt(const RaycastHit& hit) const {

@@ -42,6 +42,8 @@ public:
     OrnamentPosItem* GetOrnamentPosItem() const;
     /// Where its origin would come to stand: on the topmost cell above or below it, free or not.
     std::optional<Vec3> getOrnaemntPos() const;
+    /// The surface of the land above or below its origin.
+    std::optional<Vec3> getStanderLandPosY() const;
     /// The cell that a ray has hit, unless that is its own or belongs to an ornament that stands on it.
     OrnamentPosItem* foreignCellAt(const RaycastHit& hit) const;
     /// The cell of a map that is nearest to a point among those where its whole footprint is free.
@@ -69,6 +71,10 @@ private:
     /// The trigger at the origin.
     Handle<OrnamentPosTrigger> curOrnamentTrigger;
     std::vector<Handle<OrnementEntityTouch>> cacheEntityTouchLst;
+
+    /// Which colouring the model shows while it is edited, so that it is painted only when that changes.
+    enum class ColorFlag { None = -1, Valid = 1, Invalid = 2 };
+    ColorFlag changeColorFlag = ColorFlag::None;
 };
 
 } // namespace tess

@@ -13,6 +13,7 @@ namespace {
 constexpr float kStepUp = 0.4F;
 constexpr float kReach = 2;
 constexpr float kAboveEverything = 100;
+constexpr std::uint32_t kCellLayers = LayersConst::getOpenLayer(LayersConst::OrnamentPos);
 
 } // namespace
 
@@ -30,7 +31,7 @@ OrnamentPosItem* OrnamentPosTrigger::curOrnamentPosItem() const {
 
 void OrnamentPosTrigger::RefreshRayCheck() {
     release();
-    for (const RaycastHit& hit : castDown(kStepUp, kReach))
+    for (const RaycastHit& hit : castDown(kStepUp, kReach, kCellLayers))
         if (!heldCell)
             testOranemntPos(curOrnamentEntity->foreignCellAt(hit));
 }
@@ -48,11 +49,17 @@ void OrnamentPosTrigger::release() {
         cell->curOrnamentPosTrigger = nullptr;
 }
 
-OrnamentPosItem* OrnamentPosTrigger::standCell() const {
-    for (const RaycastHit& hit : castDown(kAboveEverything, physics::kUnlimited))
-        if (OrnamentPosItem* cell = curOrnamentEntity->foreignCellAt(hit))
-            return cell;
-    return nullptr;
+std::optional<Vec3> OrnamentPosTrigger::getStandPos() const {
+    for (const RaycastHit& hit : castDown(kAboveEverything, physics::kUnlimited, kCellLayers))
+        if (const OrnamentPosItem* cell = curOrnamentEntity->foreignCellAt(hit))
+            return cell->node().position();
+    return std::nullopt;
+}
+
+std::optional<Vec3> OrnamentPosTrigger::getLandStandPos() const {
+    const std::vector<RaycastHit> hits =
+        castDown(kAboveEverything, physics::kUnlimited, LayersConst::getOpenLayer(LayersConst::Land));
+    return hits.empty() ? std::nullopt : std::optional(hits.front().point);
 }
 
 void OrnamentPosTrigger::setCurMeshActive(bool isActive) const {
@@ -63,9 +70,12 @@ void OrnamentPosTrigger::setCurMeshActive(bool isActive) const {
         curModeMesh->setMaterial(MaterialUtils::footprint(canIdlePos()));
 }
 
-std::vector<RaycastHit> OrnamentPosTrigger::castDown(float height, float length) const {
-    return physics::raycastAll({node().position() + kUp * height, -node().up()}, length,
-                               LayersConst::getOpenLayer(LayersConst::OrnamentPos));
+MeshRenderer* OrnamentPosTrigger::CurModeMesh() const {
+    return curModeMesh.get();
+}
+
+std::vector<RaycastHit> OrnamentPosTrigger::castDown(float height, float length, std::uint32_t layers) const {
+    return physics::raycastAll({node().position() + kUp * height, -node().up()}, length, layers);
 }
 
 } // namespace tess

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Node.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace tess {
 
 class MeshRenderer;
@@ -24,15 +27,18 @@ public:
     void testOranemntPos(OrnamentPosItem* cell);
     void release();
 
-    /// The topmost cell above or below it, free or not.
-    OrnamentPosItem* standCell() const;
+    /// Where it would come to stand: on the topmost cell above or below it, free or not.
+    std::optional<Vec3> getStandPos() const;
+    /// The surface of the land above or below it.
+    std::optional<Vec3> getLandStandPos() const;
 
     /// Shows it green or red, or hides it.
     void setCurMeshActive(bool isActive) const;
+    MeshRenderer* CurModeMesh() const;
 
 private:
     /// From some height above it, straight down. The nearest hit comes first.
-    std::vector<RaycastHit> castDown(float height, float length) const;
+    std::vector<RaycastHit> castDown(float height, float length, std::uint32_t layers) const;
 
     Handle<OrnamentEntity> curOrnamentEntity;
     Handle<OrnamentPosItem> heldCell;

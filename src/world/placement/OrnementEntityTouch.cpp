@@ -30,18 +30,25 @@ void OrnementEntityTouch::Init(OrnamentEntity& entity) {
     const Vec3 size = boxCollider->size() * kBoxGrowth;
     boxCollider->setSize(
         {std::clamp(size.x, kNarrowestBox, kWidestBox), size.y, std::clamp(size.z, kNarrowestBox, kWidestBox)});
-    setSelected(false);
+    onUnSeleck();
 }
 
 OrnamentEntity* OrnementEntityTouch::CurOrnamentEntity() const {
     return curOrnamentEntity.get();
 }
 
-void OrnementEntityTouch::setSelected(bool isSelected) const {
+void OrnementEntityTouch::onSelect() const {
     if (!boxCollider)
         return;
-    boxCollider->setEnabled(isSelected);
-    meshCollider->setEnabled(!isSelected);
+    boxCollider->setEnabled(true);
+    meshCollider->setEnabled(false);
+}
+
+void OrnementEntityTouch::onUnSeleck() const {
+    if (!boxCollider)
+        return;
+    boxCollider->setEnabled(false);
+    meshCollider->setEnabled(true);
 }
 
 } // namespace tess

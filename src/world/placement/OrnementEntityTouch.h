@@ -16,12 +16,17 @@ public:
 
     OrnamentEntity* CurOrnamentEntity() const;
 
-    void setSelected(bool isSelected) const;
+    /// The roomier box, while the ornament is selected. A skinned part keeps its hull.
+    void onSelect() const;
+    void onUnSeleck() const;
+    /// A part never stands in the way of its ornament's place.
+    bool IsTruePos() const { return isTruePos; }
 
 private:
     Handle<OrnamentEntity> curOrnamentEntity;
     Handle<MeshCollider> meshCollider;
     Handle<BoxCollider> boxCollider;
+    bool isTruePos = true;
 };
 
 } // namespace tess

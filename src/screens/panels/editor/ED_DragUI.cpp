@@ -5,8 +5,10 @@
 #include "framework/seams/D_DataPointCtrl.h"
 #include "screens/panels/editor/EditorPanel.h"
 #include "world/FishTankMgr.h"
+#include "world/placement/FT_LandController.h"
 #include "world/placement/FT_OrnamentController.h"
 #include "world/placement/OrnamentEntity.h"
+#include "world/touch/FT_TouchController.h"
 
 namespace tess {
 namespace {
@@ -47,6 +49,21 @@ void ED_DragUI::UnRegister() {
     followed->onDestroyAction.disconnect(*this);
 }
 
+void ED_LandDragUI::onLandTrueClick() {
+    FishTankMgr::getInst().LandController().IdleCurLandEntity();
+    FishTankMgr::getInst().TouchController().setDelayTouchTimer();
+}
+
+void ED_LandDragUI::onLandBackClick() {
+    FishTankMgr::getInst().LandController().BackCurLandEntity();
+    FishTankMgr::getInst().TouchController().setDelayTouchTimer();
+}
+
+void ED_LandDragUI::onLandDestroyClick() {
+    FishTankMgr::getInst().LandController().OnDestoyCurLandEntity();
+    FishTankMgr::getInst().TouchController().setDelayTouchTimer();
+}
+
 void ED_OrnamentDragUI::Init(EditorPanel& panel) {
     ED_DragUI::Init(panel);
     bindButton("Btn_LeftRotate", [] { onOrnRotateBtnClick(false); });
@@ -59,6 +76,8 @@ Button& ED_OrnamentDragUI::Btn_OrnamentDrag() const {
 
 void ED_OrnamentDragUI::onOrnRotateBtnClick(bool isRight) {
     const FT_OrnamentController& ornaments = FishTankMgr::getInst().OrnamentController();
+    if (!ornaments.curOrnamentEntity)
+        return;
     ornaments.RotateChangeEntity(isRight ? -kTurn : kTurn);
     D_DataPointCtrl::getInst().sendMessage(DataPointMgr::ID_decora_spin,
                                            ornaments.curOrnamentEntity->CurUserOrnamentInfo()->row().id);

@@ -22,7 +22,14 @@ private:
     Handle<DragControllerBase> controller;
 };
 
-class ED_LandDragUI : public ED_DragUI {};
+/// Its own confirm, cancel, back and discard handlers are bound to nothing: the panel's fixed buttons do that work.
+class ED_LandDragUI : public ED_DragUI {
+public:
+    static void onLandTrueClick();
+    static void onLandFalseClick() {}
+    static void onLandBackClick();
+    static void onLandDestroyClick();
+};
 
 /// With two more buttons, which turn the ornament by a sixth of a circle.
 class ED_OrnamentDragUI : public ED_DragUI {

@@ -12,6 +12,7 @@
 #include "framework/utils/GameDataUtils.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/Window.h"
 #include "screens/panels/editor/ED_DragUI.h"
 #include "world/FishTankMgr.h"
 #include "world/camera/FT_CameraController.h"
@@ -262,20 +263,37 @@ void EditorPanel::returnToMainScreen() {
 
 void EditorPanel::onResetClick() {
     camera().setLimitedAngleX(kHomeYaw);
-    isTopView = false;
-    setLockAngle(true);
+    camera().setLimitedAngleY(kTiltedPitch);
+    angleIndex = 0;
+    onSetAngle(angleIndex);
 }
 
 void EditorPanel::onSetAngleClick() {
-    isTopView = !isTopView;
+    angleIndex = angleIndex == 0 ? 1 : 0;
+    onSetAngle(angleIndex);
+}
+
+void EditorPanel::onSetAngle(int index) const {
     setLockAngle(true);
+    camera().setLimitedAngleY(index != 0 ? kTopPitch : kTiltedPitch);
 }
 
 void EditorPanel::setLockAngle(bool isActive) const {
-    showChosen(child("bg/Btn_SetAngle/Angle_45"), !isTopView);
-    showChosen(child("bg/Btn_SetAngle/Angle_90"), isTopView);
-    const float pitch = isTopView ? kTopPitch : kTiltedPitch;
-    camera().setLimitedAngleY(isActive ? pitch : kFreePitch);
+    if (!isActive) {
+        camera().setLimitedAngleY(kFreePitch);
+        return;
+    }
+    showChosen(child("bg/Btn_SetAngle/Angle_45"), angleIndex == 0);
+    showChosen(child("bg/Btn_SetAngle/Angle_90"), angleIndex != 0);
+    camera().setLimitedAngleY(angleIndex != 0 ? kTopPitch : kTiltedPitch);
+}
+
+void EditorPanel::ToHideCursor() {
+    setPointerShown(false);
+}
+
+void EditorPanel::ToShowCursor() {
+    setPointerShown(true);
 }
 
 Button& EditorPanel::Btn_True() const {

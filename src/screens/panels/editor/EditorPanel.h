@@ -37,6 +37,10 @@ public:
     /// Shows on the confirm button whether the selection may stay where it is.
     void showValidity(bool isValid) const;
 
+    /// For the system's pointer, which the game leaves shown.
+    static void ToHideCursor();
+    static void ToShowCursor();
+
     void update() override;
 
 private:
@@ -62,11 +66,13 @@ private:
     void cancelEditing();
     void leave();
     void returnToMainScreen();
+    /// Locks the camera's pitch at the chosen angle, or frees it.
     void setLockAngle(bool isActive) const;
+    void onSetAngle(int index) const;
 
     EditorPanelState curEditorPanelState = EditorPanelState::None;
-    /// The pitch is locked to look straight down, rather than at 45 degrees.
-    bool isTopView = false;
+    /// The pitch is locked at 45 degrees while it is 0, and to look straight down otherwise.
+    int angleIndex = 0;
     std::int64_t enterTIme = 0;
     float timerDelay = 0;
 
