@@ -83,5 +83,18 @@ TEST(HintFingers, TheOthersStayOnTheirButtonsUntilThoseArePressed) {
     EXPECT_EQ(hintFingers().CurFingerType(), LevelUp);
 }
 
+TEST(HintFingers, WaitHiddenWhileAPopoutCoversTheirTarget) {
+    Pupil pupil;
+    // The end of the main chain offers the treasure box, and the next hint comes up behind it.
+    pupil.obeyUntilDone(1700);
+    pupil.play("until MS_TreasureBoxPopout \n wait 2");
+    EXPECT_EQ(hintFingers().CurFingerType(), Prosperity);
+    pupil.play(fmt::format("hidden {} \n tap MS_TreasureBoxPopout/bg/Btn_Click \n wait 1", kMainFinger));
+    expectFingerOn(kMainFinger, "MainScenePanel/bg/Up/Prosperity");
+    pupil.play(fmt::format("until MS_GiftNovicePopout \n wait 0.6 \n hidden {}", kMainFinger));
+    pupil.play("tap MS_GiftNovicePopout/bg/Btn_Close \n wait 1");
+    expectFingerOn(kMainFinger, "MainScenePanel/bg/Up/Prosperity");
+}
+
 } // namespace
 } // namespace tess

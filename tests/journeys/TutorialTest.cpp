@@ -1,8 +1,10 @@
 #include "economy/AllDataMgr.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "framework/GameMgr.h"
+#include "guide/GuideIndex.h"
 #include "guide/GuideProgress.h"
 #include "guide/NoviceGuideMgr.h"
 #include "guide/steps/GuideScript.h"
@@ -12,6 +14,8 @@
 #include "play/WidgetPath.h"
 #include "screens/main/MainScene.h"
 #include "world/FishTankMgr.h"
+#include "world/placement/FT_LandController.h"
+#include "world/placement/LandEntity.h"
 
 #include <set>
 
@@ -19,6 +23,8 @@ namespace tess {
 namespace {
 
 using testing::ElementsAreArray;
+
+constexpr float kIslandFrontRim = 3;
 
 std::vector<int> stepsUpTo(int last) {
     std::vector<int> ids;
@@ -52,6 +58,12 @@ void expectDialogueClearOfTarget(Pupil& pupil, int id) {
         marked.insert(marked.end(), {target, findActiveNode("NoviceGuidePanel/Front/Finger/Hand")});
     for (const Node* node : marked)
         EXPECT_TRUE(box.intersection(node->require<RectTransform>().screenRect()).empty()) << id << ' ' << node->name();
+    // The camera lesson is about the first island: its middle and its front rim stay in sight.
+    if (id >= GuideIndex::Guide_1650 && id <= GuideIndex::Guide_1700) {
+        const Vec3 island = FishTankMgr::getInst().LandController().CurLandEntityLst().front()->node().position();
+        for (const Vec3& point : {island, island + Vec3(0, 0, kIslandFrontRim)})
+            EXPECT_FALSE(box.contains(Vec2(GameMgr::getInst().Camera3D().worldToScreenPoint(point)))) << id;
+    }
 }
 
 class TutorialOn : public testing::TestWithParam<std::string> {};

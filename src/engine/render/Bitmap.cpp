@@ -98,4 +98,18 @@ Bitmap Bitmap::resized(glm::ivec2 size) const {
     return result;
 }
 
+Bitmap Bitmap::halved(glm::ivec2 size) const {
+    Bitmap half(size);
+    for (int y = 0; y < size.y; ++y) {
+        const int below = std::min(2 * y + 1, size_.y - 1);
+        for (int x = 0; x < size.x; ++x) {
+            const int right = std::min(2 * x + 1, size_.x - 1);
+            const glm::uvec4 sum = glm::uvec4(at(2 * x, 2 * y)) + glm::uvec4(at(right, 2 * y)) +
+                                   glm::uvec4(at(2 * x, below)) + glm::uvec4(at(right, below));
+            half.at(x, y) = Pixel((sum + 2U) / 4U);
+        }
+    }
+    return half;
+}
+
 } // namespace tess

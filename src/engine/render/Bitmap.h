@@ -46,6 +46,9 @@ public:
     void flipVertically();
     /// A copy of another size, each pixel the mean of those it covers, weighted by their alpha.
     Bitmap resized(glm::ivec2 size) const;
+    /// Each pixel the plain mean of a square of four, as for the next smaller level of a texture. `size` is half of
+    /// this one's, rounded either way; the square of a last, odd column or row repeats it.
+    Bitmap halved(glm::ivec2 size) const;
 
     bool operator==(const Bitmap&) const = default;
 

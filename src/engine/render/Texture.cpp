@@ -17,6 +17,20 @@ GLint minification(TextureFilter filter) {
     return GL_LINEAR;
 }
 
+bool isMipmapped(TextureFilter filter) {
+    return filter == TextureFilter::FastMipmaps || filter == TextureFilter::Mipmaps;
+}
+
+// On a software rasteriser glGenerateMipmap took 90 to 110 ms for each picture, in the frame that first shows it;
+// halving here and uploading the levels took 10 ms for 256 x 256, and less than one for a wide strip of 960 x 136.
+void uploadSmallerLevels(Bitmap level) {
+    for (int index = 1; level.width() > 1 || level.height() > 1; ++index) {
+        level = level.halved(glm::max(level.size() / 2, 1));
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width(), level.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels().data());
+    }
+}
+
 } // namespace
 
 Texture::Texture(Bitmap bitmap, TextureFilter filter, TextureWrap wrap) : Texture(bitmap.size(), filter, wrap) {
@@ -53,25 +67,31 @@ void Texture::bind() const {
     glBindTexture(GL_TEXTURE_2D, texture_.name());
     if (!changed_)
         return;
+    // The driver makes the smaller levels only for what changes after the first upload.
+    bool levelsMade = false;
     if (fresh) {
         Bitmap first = bitmap_.empty() ? Bitmap(size_) : bitmap_;
         first.flipVertically();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, first.pixels().data());
+        if (isMipmapped(filter_) && pending_.empty()) {
+            uploadSmallerLevels(std::move(first));
+            levelsMade = true;
+        }
     }
     for (const Patch& patch : std::exchange(pending_, {}))
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.pixels.width(), patch.pixels.height(),
                         GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.pixels().data());
-    applySampling();
+    applySampling(!levelsMade);
     changed_ = false;
 }
 
-void Texture::applySampling() const {
+void Texture::applySampling(bool makeLevels) const {
     const GLint wrap = wrap_ == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minification(filter_));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter_ == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR);
-    if (filter_ == TextureFilter::FastMipmaps || filter_ == TextureFilter::Mipmaps)
+    if (makeLevels && isMipmapped(filter_))
         glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -47,7 +47,8 @@ private:
         glm::ivec2 corner;
     };
 
-    void applySampling() const;
+    /// With `makeLevels`, the driver makes the smaller levels of a mipmapped texture from the largest.
+    void applySampling(bool makeLevels) const;
 
     glm::ivec2 size_;
     Bitmap bitmap_;

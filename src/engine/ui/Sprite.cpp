@@ -30,20 +30,6 @@ Bitmap premultiplied(Bitmap picture) {
     return picture;
 }
 
-Bitmap halved(const Bitmap& picture) {
-    Bitmap half((picture.size() + 1) / 2);
-    for (int y = 0; y < half.height(); ++y) {
-        const int below = std::min(2 * y + 1, picture.height() - 1);
-        for (int x = 0; x < half.width(); ++x) {
-            const int right = std::min(2 * x + 1, picture.width() - 1);
-            const glm::uvec4 sum = glm::uvec4(picture.at(2 * x, 2 * y)) + glm::uvec4(picture.at(right, 2 * y)) +
-                                   glm::uvec4(picture.at(2 * x, below)) + glm::uvec4(picture.at(right, below));
-            half.at(x, y) = Pixel((sum + 2U) / 4U);
-        }
-    }
-    return half;
-}
-
 } // namespace
 
 SpritePtr Sprite::load(std::string_view path) {
@@ -106,7 +92,7 @@ void Sprite::pack(Atlas& atlas, int firstLevel, int lastLevel) {
     Vec2 extent = picture.size();
     for (int level = 0; level <= lastLevel; ++level) {
         if (level > 0) {
-            picture = halved(picture);
+            picture = picture.halved((picture.size() + 1) / 2);
             extent /= 2;
         }
         if (level >= firstLevel)

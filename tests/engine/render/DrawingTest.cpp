@@ -183,6 +183,22 @@ TEST_F(Drawing, PicturesStayUprightThroughTexturesAndImageEffects) {
     EXPECT_EQ(seenAt({0, -3, 5}), kGreen);
 }
 
+TEST_F(Drawing, AMipmappedPictureFarAwayIsTheMeanOfItsPixels) {
+    // Odd sizes on the way down: 30 x 18, 15 x 9, 7 x 4, 3 x 2, 1 x 1. A missing level would make it black.
+    Bitmap stripes({60, 36}, kRed);
+    for (int y = 0; y < stripes.height(); ++y)
+        for (int x = 1; x < stripes.width(); x += 2)
+            stripes.at(x, y) = kGreen;
+    for (const auto& [filter, place] :
+         {std::pair(TextureFilter::FastMipmaps, Vec3(-2, 0, 5)), std::pair(TextureFilter::Mipmaps, Vec3(2, 0, 5))}) {
+        const auto printed = paint(Vec4(1));
+        printed->setTexture("_MainTex", std::make_shared<Texture>(stripes, filter));
+        put(place, printed).node().setLocalScale(0.2F);
+        const Vec4 seen(seenAt(place));
+        EXPECT_LT(glm::distance(seen, Vec4(128, 128, 0, 255)), 3) << seen.x << ' ' << seen.y << ' ' << seen.z;
+    }
+}
+
 TEST(Water, LooksTheSameHoweverOftenItWasDrawnAndLeavesTheDiceAlone) {
     const Window window({.size = kScreen * 4, .offscreen = true});
     const auto play = [](bool drawEveryFrame) {

@@ -32,6 +32,16 @@ TEST(Bitmap, ShrinksWithoutDarkeningItsEdges) {
     EXPECT_EQ(picture.resized({1, 1}).at(0, 0), Pixel(255, 128, 0, 128));
 }
 
+TEST(Bitmap, HalvesRoundingEitherWay) {
+    Bitmap picture({3, 1}, {0, 0, 0, 0});
+    picture.at(1, 0) = {200, 100, 40, 255};
+    picture.at(2, 0) = {100, 60, 20, 255};
+    EXPECT_EQ(picture.halved({1, 1}), Bitmap({1, 1}, {100, 50, 20, 128}));
+    const Bitmap up = picture.halved({2, 1});
+    EXPECT_EQ(up.at(0, 0), Pixel(100, 50, 20, 128));
+    EXPECT_EQ(up.at(1, 0), Pixel(100, 60, 20, 255));
+}
+
 TEST(RenderAssets, AFaultIsOneProblemThatNamesFileAndLine) {
     const TestWorld game;
     assets().provide("Cut.png", Bitmap({8, 8}).encodePng().substr(0, 45));

@@ -8,7 +8,7 @@
 namespace tess {
 
 /// A screen's hint finger. It keeps its child "Finger" on the target of the current hint, and hides it while the screen
-/// has no such target in view.
+/// has no such target in view or another view covers it.
 class FingerUI : public Component {
 public:
     struct Target {
@@ -27,6 +27,9 @@ public:
     void lateUpdate() override;
 
 private:
+    /// Whether a press at this point would land on a view other than the finger's own.
+    bool isCovered(Vec3 point) const;
+
     std::vector<Target> targets;
     Handle<Node> go_Finger;
 };
