@@ -20,13 +20,12 @@ public:
     void onSelect() const;
     void onUnSeleck() const;
     /// A part never stands in the way of its ornament's place.
-    bool IsTruePos() const { return isTruePos; }
+    bool IsTruePos() const { return true; }
 
 private:
     Handle<OrnamentEntity> curOrnamentEntity;
     Handle<MeshCollider> meshCollider;
     Handle<BoxCollider> boxCollider;
-    bool isTruePos = true;
 };
 
 } // namespace tess

@@ -124,9 +124,12 @@ void goHome(Hands& hands) {
     std::string obstacle;
     for (int step = 0; step < kMostSteps; ++step) {
         obstacle = whatIsInTheWay();
-        // The tap into the water may hit a fish, and the camera would then follow it.
-        if (obstacle.empty() && aTapEarns(hands) && (obstacle = whatIsInTheWay()).empty())
-            return;
+        if (obstacle.empty() && aTapEarns(hands)) {
+            // The tap into the water may have hit a fish, which the camera then follows.
+            obstacle = whatIsInTheWay();
+            if (obstacle.empty())
+                return;
+        }
         stepHome(hands);
     }
     refuse("there is no way back to the main screen: {}", obstacle.empty() ? "a tap earns nothing" : obstacle);

@@ -263,19 +263,16 @@ void EditorPanel::returnToMainScreen() {
 
 void EditorPanel::onResetClick() {
     camera().setLimitedAngleX(kHomeYaw);
-    camera().setLimitedAngleY(kTiltedPitch);
-    angleIndex = 0;
-    onSetAngle(angleIndex);
+    onSetAngle(0);
 }
 
 void EditorPanel::onSetAngleClick() {
-    angleIndex = angleIndex == 0 ? 1 : 0;
-    onSetAngle(angleIndex);
+    onSetAngle(angleIndex == 0 ? 1 : 0);
 }
 
-void EditorPanel::onSetAngle(int index) const {
+void EditorPanel::onSetAngle(int index) {
+    angleIndex = index;
     setLockAngle(true);
-    camera().setLimitedAngleY(index != 0 ? kTopPitch : kTiltedPitch);
 }
 
 void EditorPanel::setLockAngle(bool isActive) const {

@@ -68,7 +68,8 @@ private:
     void returnToMainScreen();
     /// Locks the camera's pitch at the chosen angle, or frees it.
     void setLockAngle(bool isActive) const;
-    void onSetAngle(int index) const;
+    /// Chooses the angle, and locks the pitch at it.
+    void onSetAngle(int index);
 
     EditorPanelState curEditorPanelState = EditorPanelState::None;
     /// The pitch is locked at 45 degrees while it is 0, and to look straight down otherwise.
