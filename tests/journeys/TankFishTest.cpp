@@ -180,18 +180,35 @@ TEST(TankFish, ANewFishArrivesWithItsShow) {
     }
 }
 
-TEST(TankFish, TheWayHomeLeavesNoFishFollowed) {
-    Journey journey;
-    furnishIslands(journey, 1, 3, 1);
-    journey.play("wait 2");
-    FT_TouchController& touch = FishTankMgr::getInst().TouchController();
-    const SmallFish& fish = *tankFish().getSmallFish(1001);
+/// Taps a fish where it is, again and again, since it may swim from under the finger; whether it is then followed.
+bool followByTapping(Journey& journey, const SmallFish& fish) {
+    const FT_TouchController& touch = FishTankMgr::getInst().TouchController();
     for (int tries = 0; tries < 20 && !touch.CacheCameraTarget(); ++tries) {
         const Vec3 point = GameMgr::getInst().Camera3D().worldToScreenPoint(
             fish.node().getInChildren<CameraTarget>()->node().position());
         journey.play(fmt::format("tap {} {}\n wait 0.1", std::lround(point.x), 720 - std::lround(point.y)));
     }
-    ASSERT_TRUE(touch.CacheCameraTarget());
+    return static_cast<bool>(touch.CacheCameraTarget());
+}
+
+TEST(TankFish, TapsReachTheFishOnlyWhileTheTankTakesTouches) {
+    Journey journey;
+    furnishIslands(journey, 1, 3, 1);
+    journey.play("wait 2");
+    FT_TouchController& touch = FishTankMgr::getInst().TouchController();
+    const SmallFish& fish = *tankFish().getSmallFish(1001);
+    touch.setCanTouch(false);
+    EXPECT_FALSE(followByTapping(journey, fish));
+    touch.Init();
+    EXPECT_TRUE(followByTapping(journey, fish));
+}
+
+TEST(TankFish, TheWayHomeLeavesNoFishFollowed) {
+    Journey journey;
+    furnishIslands(journey, 1, 3, 1);
+    journey.play("wait 2");
+    FT_TouchController& touch = FishTankMgr::getInst().TouchController();
+    ASSERT_TRUE(followByTapping(journey, *tankFish().getSmallFish(1001)));
 
     journey.play("home\n wait 3");
     EXPECT_FALSE(touch.CacheCameraTarget());

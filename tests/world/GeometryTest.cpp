@@ -1,3 +1,5 @@
+#include "engine/physics/Collider.h"
+#include "support/TestWorld.h"
 #include "world/geometry/MathUtils.h"
 #include "world/placement/TransformText.h"
 
@@ -17,6 +19,18 @@ TEST(Geometry, ControlPointsLieOnTheRectangleOfAFlight) {
 
 TEST(Geometry, ACurveBendsHalfwayToItsControlPoint) {
     EXPECT_EQ(MathUtils::Bezier({0, 0, 0}, {0, 4, 0}, {4, 0, 8}, 0.5F), Vec3(1, 2, 2));
+}
+
+TEST(Geometry, PiDivide180IsOneDegree) {
+    EXPECT_FLOAT_EQ(MathUtils::piDivide180, glm::radians(1.0F));
+}
+
+TEST(Geometry, AComponentIsAddedOnlyWhereItIsMissing) {
+    TestWorld game;
+    Node& node = Node::create("Box");
+    BoxCollider& added = Tools::GetOrAddComponet<BoxCollider>(node);
+    EXPECT_EQ(node.get<BoxCollider>(), &added);
+    EXPECT_EQ(&Tools::GetOrAddComponet<BoxCollider>(node), &added);
 }
 
 TEST(Geometry, TransformTextsHaveFiveDecimals) {

@@ -2,11 +2,14 @@
 
 #include "config/BigInt.h"
 
+#include <cstdint>
+
 /// The growth curves: what a count or a level costs and earns, before the factors of the tables.
 ///
 /// The values are the game's balance and are exact to the last digit, seams and dips included: saves and servers
 /// hold amounts made from them. An argument outside a curve's range counts as the nearest end of the range, so that
 /// nothing past the top is free or earns less. Only the catalogue ornaments have a flat price of their own up there.
+/// Most curves are made of the named whole numbers in CurveParameters.h.
 namespace tess::AllMathfUtils {
 
 /// Seconds until a free fish is offered for an ad, and seconds the offer stands; the same for a group ornament.
@@ -14,6 +17,9 @@ inline constexpr float Fish_AdsShowTime = 120;
 inline constexpr float Fish_AdsCanelTime = 60;
 inline constexpr float OrnamentGroup_AdsShowTime = 180;
 inline constexpr float OrnamentGroup_AdsCanelTime = 30;
+
+/// A default multiplier for fish, which no curve reads.
+inline constexpr std::int64_t defaultFishAddMultiply = 12;
 
 inline constexpr int kTopWaterLv = 2000;
 inline constexpr int kTopGroupLv = 800;

@@ -6,9 +6,18 @@
 /// Geometry on the horizontal plane, whose points are (x, z).
 namespace tess::MathUtils {
 
+/// The curve helpers are those of the flights, on the same kinds of control point.
+using MiddlePosType = tess::MiddlePosType;
 using Tools::Bezier;
 using Tools::GetMiddlePos;
 using Tools::RandomMiddlePos;
+
+/// One degree in radians.
+inline constexpr float piDivide180 = 0.017453292F;
+
+/// Hooks that do nothing.
+inline void Test() {}
+inline void Smooth() {}
 
 inline bool IsFacingRight(const Transform& transform) {
     return transform.localEulerAngles().y <= 0;

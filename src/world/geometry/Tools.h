@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "framework/utils/CommonUtils.h"
 
 #include <array>
 #include <string>
@@ -44,6 +45,9 @@ bool IsPointerOverGameObject(Vec2 screenPosition);
 
 std::string DeviceIdentifier();
 std::string DeviceModel();
+
+/// The node's component of a type, added if it has none.
+using CommonUtils::GetOrAddComponet;
 
 } // namespace Tools
 } // namespace tess

@@ -17,7 +17,11 @@ class FT_TouchController : public Component {
 public:
     static constexpr float kIgnoreAfterButton = 0.1F;
 
+    /// Whether taps are routed at all. The tank root writes it as it lets input through or blocks it; `Init` and
+    /// `setCanTouch` are the same switch for any other caller.
     bool canTouch = false;
+    void Init() { setCanTouch(true); }
+    void setCanTouch(bool active) { canTouch = active; }
 
     /// Ignores touches for a while, so that the press of a button does not also act on the tank behind it.
     void setDelayTouchTimer(float interval = kIgnoreAfterButton);

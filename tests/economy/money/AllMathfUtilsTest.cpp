@@ -1,6 +1,7 @@
 #include "economy/money/AllMathfUtils.h"
 
 #include "economy/money/BigUnit.h"
+#include "economy/money/CurveParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,12 @@ const Curve kCurves[]{
 };
 #undef CURVE
 
+struct CurvePoint {
+    BigInt (*at)(int);
+    int n;
+    std::int64_t value;
+};
+
 TEST(Curves, KeepEveryDigitOfEveryValue) {
     for (const Curve& curve : kCurves) {
         BigInt sum;
@@ -54,11 +61,7 @@ TEST(Curves, KeepEveryDigitOfEveryValue) {
 }
 
 TEST(Curves, KeepTheirSeamsAndDips) {
-    const struct {
-        BigInt (*at)(int);
-        int n;
-        std::int64_t value;
-    } cases[]{
+    const CurvePoint cases[]{
         {getFishSalePrice, 4, 20'851},
         {getFishSalePrice, 5, 525'280},
         {getCurUpgradeWaterLv, 19, 1109},
@@ -72,6 +75,30 @@ TEST(Curves, KeepTheirSeamsAndDips) {
         {getOrnamentGroupPriceValue, 10, 26'477},
         {getOrnamentGroupEarningValue, 5, 11},
         {getOrnamentGroupEarningValue, 6, 34},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(test.at(test.n), test.value) << test.n;
+}
+
+TEST(Curves, PutEachNamedParameterInItsPiece) {
+    const CurvePoint cases[]{
+        {getFishSalePrice, 1, FSP_param_Default3},
+        {getFishSalePrice, 2, FSP_param_Default1 * FSP_param_2_1 * FSP_param_2_1 / (100 * 100)},
+        {getFishSalePrice, 5, FSP_param_Default1 * FSP_param_Default2 * FSP_param_3_1 / 100},
+        {getOrnamentPrice_Small, 1, OPS_Default * OPS_param_1_1 / (100 * 100)},
+        {getOrnamentPrice_Middle, 1, OPM_Default * OPM_param_1_1 / 10},
+        {getOrnamentPrice_Big, 1, OPB_Default * OPB_param_1_1 / 10},
+        {getOrnamentPrice_Huge, 2, OPH_Default * OPH_param_1_1 * OPH_param_2_1},
+        {getOrnamentEarning_Middle, 1, OEM_param_Default * OEM_param_1_1 / (100 * 100)},
+        {getOrnamentEarning_Huge, 2, OEH_param_Default * OEH_param_1_1 * OEH_param_2_1 / (100 * 100 * 100)},
+        {getOrnamentEarning2_Small, 21, OE2S_param_6},
+        {getOrnamentEarning2_Big, 21, OE2B_param_7},
+        {getOrnamentGroupPriceValue, 2, OGPV_param_1_1},
+        {getOrnamentGroupPriceValue, 3, OGPV_param_2_1 * OGPV_param_2_2 / 100},
+        {getOrnamentGroupEarningValue, 5,
+         OGEV_param_1_1 * OGEV_param_1_2 * OGEV_param_1_2 * OGEV_param_1_2 * OGEV_param_1_2 / 10'000'000'000},
+        {getUpgradeOrnamentGroupPrice, 2, UOGP_param_Default * UOGP_param_1_1 / (1000 * 1000)},
+        {getUpgradeOrnamentGroupEarning, 2, UOGE_param_Default * UOGE_param_1_1 / (1000 * 1000)},
     };
     for (const auto& test : cases)
         EXPECT_EQ(test.at(test.n), test.value) << test.n;
