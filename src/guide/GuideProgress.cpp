@@ -1,6 +1,7 @@
 #include "guide/GuideProgress.h"
 
 #include "economy/AllDataMgr.h"
+#include "economy/controllers/D_WaterDataCtrl.h"
 #include "framework/resources/ResourcesMgr.h"
 #include "guide/GuideIndex.h"
 #include "guide/steps/GuideScript.h"
@@ -20,7 +21,6 @@ struct Stretch {
 };
 
 constexpr int kFirstFeatureId = 10000;
-constexpr int kSkillsWaterLevel = 20;
 constexpr Stretch kMainChain{Guide_1100, Guide_1700};
 constexpr std::array<Stretch, 4> kFeatureChains{
     {{Guide_11100, Guide_11100}, {Guide_11200, Guide_11250}, {Guide_11300, Guide_11330}, {Guide_11400, Guide_11440}}};
@@ -55,10 +55,9 @@ void completeSuccessorsOfCurrentMainStep() {
             saved().AddCompleteGuideID(row->id);
 }
 
-/// Whether a chain has been begun, or its first step was due and holds a feature back.
+/// Whether the player has begun a chain. One that is only due waits for what opens it.
 bool isUnderWay(Stretch chain) {
-    return isComplete(chain.first) || chain.first == saved().curSelfGuideId ||
-           (chain.first == Guide_11200 && AllDataMgr::getInst().curUserWaterInfo->waterLv >= kSkillsWaterLevel);
+    return isComplete(chain.first) || chain.first == saved().curSelfGuideId;
 }
 
 void fillGaps(Stretch chain) {
@@ -107,6 +106,15 @@ void abandonLesson(int id) {
 
 int nextMainStep() {
     return firstToDo(kMainChain);
+}
+
+int stepNoUpgradeCanOpen() {
+    if (!D_WaterDataCtrl::getInst().isTopWaterLv())
+        return 0;
+    for (const int id : {Guide_11100, Guide_11200})
+        if (!isComplete(id))
+            return id;
+    return 0;
 }
 
 std::vector<int> mend() {

@@ -25,6 +25,10 @@ void abandonLesson(int id);
 /// The first step of the main chain that is still to do, or 0.
 int nextMainStep();
 
+/// Raising the water level opens the reward icon's step, and after it the skills chain. At the top level there is no
+/// raise left, so this gives the first of the two still to do, or 0 while a raise can still open it.
+int stepNoUpgradeCanOpen();
+
 /// For the start of the game: completes what will never be shown now, and gives the steps at which feature chains
 /// broke off.
 std::vector<int> mend();

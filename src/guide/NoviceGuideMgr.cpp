@@ -6,7 +6,6 @@
 #include "framework/ui/UIViewMgr.h"
 #include "guide/GuideProgress.h"
 #include "guide/GuideScreens.h"
-#include "guide/overlay/GuideNudge.h"
 #include "guide/overlay/NoviceGuidePanel.h"
 #include "guide/steps/GuideScript.h"
 #include "guide/steps/GuideStepBase.h"
@@ -51,8 +50,6 @@ void NoviceGuideMgr::begin(int id, Routine open) {
     noviceGuidePanel->holdInput();
     isGuideState = true;
     acceptedId = id;
-    if (nudge)
-        nudge->hide();
     opening = startRoutine(std::move(open));
 }
 
@@ -81,9 +78,7 @@ int NoviceGuideMgr::openStepId() const {
 }
 
 Node* NoviceGuideMgr::fingerTarget() const {
-    if (curGuideStep)
-        return noviceGuidePanel->fingerTarget();
-    return nudge ? nudge->target() : nullptr;
+    return curGuideStep ? noviceGuidePanel->fingerTarget() : nullptr;
 }
 
 Routine NoviceGuideMgr::openAfter(int id, float delayTime) {
@@ -131,8 +126,6 @@ Routine NoviceGuideMgr::watchOverChains() {
             continue;
         if (const int id = takeDueStep())
             begin(id, bringBack(id));
-        else
-            GuideNudge::leadOn(nudge, GuideProgress::nextMainStep());
     }
 }
 
@@ -143,6 +136,8 @@ bool NoviceGuideMgr::isMainScreenFree() const {
 
 int NoviceGuideMgr::takeDueStep() {
     std::erase_if(owedSteps, GuideProgress::isComplete);
+    if (const int stranded = GuideProgress::stepNoUpgradeCanOpen())
+        addOnce(owedSteps, stranded);
     const GuideScript* main = findGuideScript(GuideProgress::nextMainStep());
     // A popout may be on its way without being queued, as the gift is after the treasure box has landed.
     int id = owedSteps.empty() || clearSeconds < kPopoutQueuePause ? 0 : owedSteps.front();

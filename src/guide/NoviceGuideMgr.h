@@ -7,7 +7,6 @@
 
 namespace tess {
 
-class GuideNudge;
 class GuideStepBase;
 class NoviceGuidePanel;
 
@@ -30,7 +29,7 @@ public:
     bool IsGuideState() const { return isGuideState; }
     /// 0 while there is none.
     int openStepId() const;
-    /// What the tutorial's finger points at, in a step or between two. Null while it is hidden.
+    /// What the open step's finger points at. Null while it is hidden.
     Node* fingerTarget() const;
 
     /// The overlay goes with the scene, and the open step with it. It is opened again in the next scene.
@@ -55,7 +54,6 @@ private:
     std::vector<int> owedSteps;
     /// How long the main screen has been alone.
     float clearSeconds = 0;
-    Handle<GuideNudge> nudge;
 };
 
 } // namespace tess

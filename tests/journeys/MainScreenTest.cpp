@@ -74,6 +74,8 @@ protected:
 TEST_F(MainScreen, OnlyATapOnTheWaterEarnsAndFloatsItsAmount) {
     const BigInt before = coins();
     tapWater();
+    for (const char* counter : {"Up/Earning", "Up/Diamond"})
+        tap(counter);
     tapWater();
     EXPECT_EQ(coins(), before + 2 * data().CurUserClickEarning());
     EXPECT_EQ(text("Up/Earning/Text"), money(coins()));

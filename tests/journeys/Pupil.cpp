@@ -4,6 +4,7 @@
 #include "economy/controllers/D_OrnamentGroupCtrl.h"
 #include "engine/scene/Time.h"
 #include "framework/ui/UIViewMgr.h"
+#include "guide/GuideIndex.h"
 #include "guide/GuideProgress.h"
 #include "guide/GuideScreens.h"
 #include "guide/NoviceGuideMgr.h"
@@ -53,9 +54,18 @@ void Pupil::obey() {
         makeGesture();
     else if (const Json finger = state("finger"); !finger.is_null())
         play(fmt::format("tap {} {}", finger[0].get<int>(), finger[1].get<int>()));
+    else if (GuideProgress::nextMainStep() == GuideIndex::Guide_1650 && isShown(ViewName::FunctionPanel))
+        closeList();
     else
         play("tap 300 300");
     play("wait 0.3");
+}
+
+// The camera's lesson waits for the main screen, and nothing points the way back to it.
+void Pupil::closeList() {
+    constexpr std::string_view kClose = "FunctionPanel/bg/Btn_Close";
+    if (const Node* close = findActiveNode(kClose); close && GuideScreens::isUsable(*close))
+        play(fmt::format("tap {}", kClose));
 }
 
 void Pupil::makeGesture() {

@@ -7,8 +7,8 @@
 
 namespace tess {
 
-/// A new player, who does what the screen asks: taps where the finger points, makes the gesture that is shown, and
-/// otherwise taps on.
+/// A new player, who does what the screen asks: taps where the finger points, makes the gesture that is shown, closes
+/// the list when the island is done, and otherwise taps on.
 class Pupil : public Journey {
 public:
     explicit Pupil(const std::string& options = "");
@@ -47,6 +47,7 @@ public:
 private:
     void obeyUntil(const std::function<bool()>& condition);
     void makeGesture();
+    void closeList();
     void finishFirstIsland();
 
     double stepOpenedAt = 0;

@@ -217,11 +217,30 @@ TEST(Tutorial, AGestureStepWaitsForItsOwnGestureButOnlyForTenSeconds) {
     }
 }
 
-TEST(Tutorial, AStepThatWasDueButNeverOpenedComesAtTheNextStart) {
+TEST(Tutorial, ARaiseOpensTheRewardIconsStepAndOnlyTheNextRaiseTheSkills) {
     Pupil pupil;
     AllDataMgr::getInst().curUserWaterInfo->waterLv = 25;
     pupil.skipMainChain();
-    pupil.play("wait 1 \n expect guideStep == 11200");
+    pupil.play("wait 3 \n expect guideStep == 0");
+    pupil.raiseWaterTo(26);
+    pupil.play("expect guideStep == 11100");
+    pupil.obeyUntilDone(11100);
+    pupil.play("wait 3 \n expect guideStep == 0 \n expect guideDone lacks 11200");
+    pupil.raiseWaterTo(27);
+    pupil.play("expect guideStep == 11200");
+}
+
+TEST(Tutorial, AtTheTopWaterLevelTheStepsThatARaiseWouldOpenComeByThemselves) {
+    Pupil pupil;
+    AllDataMgr::getInst().curUserWaterInfo->waterLv = 2000;
+    AllDataMgr::getInst().curUserGiftInfoDic.at(GiftType::Advance)->isBuy = true;
+    pupil.skipMainChain();
+    pupil.play("wait 3 \n expect guideStep == 11100");
+    pupil.obeyUntilDone(11100);
+    pupil.play("wait 3 \n expect guideStep == 11200");
+    pupil.obeyUntilDone(11250);
+    pupil.returnToMainScreen();
+    pupil.expectPressable({"Skill/SkillItem_etc"});
 }
 
 TEST(Tutorial, GoesOnAfterTheSceneIsLoadedAgain) {

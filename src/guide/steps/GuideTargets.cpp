@@ -101,10 +101,6 @@ Node* skillsButton() {
     return onMainScreen("bg/Skill/SkillItem_etc");
 }
 
-Node* functionPanelCloseButton() {
-    return follow(panel(), &FunctionPanel::Btn_Clse);
-}
-
 Node* prosperityWidget() {
     return follow(panel(), &FunctionPanel::FT_ProsperityUI);
 }

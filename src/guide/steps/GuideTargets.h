@@ -18,7 +18,6 @@ Node* catalogueButton();
 Node* skillsButton();
 
 // The function panel.
-Node* functionPanelCloseButton();
 Node* prosperityWidget();
 Nodes firstIsland();
 Nodes laterIslands();

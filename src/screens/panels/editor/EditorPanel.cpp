@@ -21,6 +21,7 @@
 #include "world/placement/OrnamentEntity.h"
 #include "world/touch/FT_TouchController.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -114,8 +115,9 @@ void EditorPanel::CloseView(const ViewData& data) {
     FishTankMgr::getInst().setIsEditorMode(false);
     setLockAngle(false);
 
+    // A clock set back while the panel was open gives no time at all, rather than time taken away.
     std::int64_t& totalEditTime = AllDataMgr::getInst().curUserWaterInfo->totalEditTime;
-    totalEditTime += GameDataUtils::getCurDayTotalSeconds() - enterTIme;
+    totalEditTime += std::max<std::int64_t>(GameDataUtils::getCurDayTotalSeconds() - enterTIme, 0);
     D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Edit_close);
     D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Edit_time, totalEditTime);
 }
@@ -197,8 +199,9 @@ void EditorPanel::onTrueClick() {
     else
         return;
 
+    // A refused place keeps the selection; a failed payment has taken the preview away and closed the panel.
     const bool wasRefused = touches().touchEditorState() != TouchEditorState::None;
-    if (wasRefused)
+    if (wasRefused || curEditorPanelState == EditorPanelState::None)
         return;
     D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Edit_confirm);
     curEditorPanelState = EditorPanelState::None;
