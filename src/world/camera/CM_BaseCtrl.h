@@ -56,6 +56,11 @@ public:
 
     /// The wanted target and distance, with the angles that the camera shows now.
     PreCameraPos getPreCameraPos() const;
+    /// The wanted yaw and pitch, in degrees, and the wanted distance: where the camera is going rather than where it
+    /// is.
+    float wantedYaw() const { return x; }
+    float wantedPitch() const { return y; }
+    float wantedDistance() const { return distance; }
     /// The followed node's position, or else the target point.
     Vec3 focus() const { return targetTr ? targetTr->position() : targetVec; }
 
