@@ -56,8 +56,7 @@ public:
 
     /// The wanted target and distance, with the angles that the camera shows now.
     PreCameraPos getPreCameraPos() const;
-    /// The wanted yaw and pitch, in degrees, and the wanted distance: where the camera is going rather than where it
-    /// is.
+    /// Where the camera is going rather than where it is: the wanted yaw and pitch, in degrees, and distance.
     float wantedYaw() const { return x; }
     float wantedPitch() const { return y; }
     float wantedDistance() const { return distance; }
