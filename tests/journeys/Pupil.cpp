@@ -72,7 +72,7 @@ void Pupil::makeGesture() {
     const bool byHand = platform().isPhone();
     switch (findGuideScript(step())->gesture) {
     case Gesture::Swipe:
-        play(byHand ? "drag 600 300 660 300" : "keydown Left Alt \n drag 600 300 660 300 \n keyup Left Alt");
+        play(byHand ? "drag 600 300 660 300" : "down 600 300 right \n move 630 300 right \n up 660 300 right");
         break;
     case Gesture::TwoFingerDrag:
         play(byHand ? "drag-two 500 300 530 300 700 300 730 300" : "drag 600 300 630 300");

@@ -1,7 +1,10 @@
 #include "Journey.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/GameMgr.h"
 #include "play/FullTank.h"
+#include "play/Pointer.h"
+#include "play/WidgetPath.h"
 #include "world/FishTankMgr.h"
 #include "world/camera/CM_MobileCtrl.h"
 #include "world/camera/FT_CameraController.h"
@@ -64,6 +67,35 @@ TEST(TankCamera, ObeysTheMouse) {
     journey.expectAfter("keydown Left Alt\n drag 600 300 700 350\n keyup Left Alt", {.yaw = 25, .pitch = 6});
     journey.expectAfter("keydown Left Alt\n drag 600 450 600 200\n keyup Left Alt",
                         {.pitch = 10 - journey.before.curAngelX});
+}
+
+// Many desktops move the window on Alt and a drag, so the right button turns the view as well.
+TEST(TankCamera, TurnsByTheRightButtonAsByAltAndTheLeft) {
+    const std::string rightDrag = "down 600 300 right\n move 650 320 right\n move 700 340 right\n up 700 340 right";
+    const CameraJourney::Change turn{.yaw = 25, .pitch = 4.8F};
+    const std::pair<std::string, CameraJourney::Change> cases[] = {
+        {"drag 600 300 700 340", {.target = {100 * kPan, 0, -40 * kPan}}},
+        {"keydown Left Alt\n drag 600 300 700 340\n keyup Left Alt", turn},
+        {rightDrag, turn},
+        {"keydown Left Alt\n" + rightDrag + "\n keyup Left Alt", turn},
+        // The left button held beside the right one does not pan.
+        {"down 600 300\n" + rightDrag + "\n up 700 340", turn},
+    };
+    CameraJourney journey;
+    for (const auto& [script, change] : cases)
+        journey.expectAfter(script, change);
+}
+
+// In an empty tank, where nothing else earns.
+TEST(TankCamera, TheRightButtonPressesNothing) {
+    Journey journey;
+    journey.play("enter");
+    const Vec2 shop =
+        flipped(findActiveNode("MainScenePanel/bg/Left/Btn_Shop")->require<RectTransform>().screenRect().center());
+    for (const Vec2& point : {shop, Vec2(640, 400)})
+        journey.play(fmt::format("down {0} {1} right\n wait 0.05\n up {0} {1} right\n wait 1", point.x, point.y));
+    EXPECT_EQ(journey.state("coins"), "0");
+    EXPECT_EQ(journey.state("views"), nlohmann::json::array({"MainScenePanel"}));
 }
 
 TEST(TankCamera, ObeysOneFingerAndTwo) {

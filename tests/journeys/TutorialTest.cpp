@@ -8,6 +8,7 @@
 #include "guide/GuideProgress.h"
 #include "guide/NoviceGuideMgr.h"
 #include "guide/steps/GuideScript.h"
+#include "guide/steps/GuideStepBase.h"
 #include "journeys/Pupil.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -17,12 +18,17 @@
 #include "world/placement/FT_LandController.h"
 #include "world/placement/LandEntity.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace tess {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr float kIslandFrontRim = 3;
 
@@ -214,6 +220,46 @@ TEST(Tutorial, AGestureStepWaitsForItsOwnGestureButOnlyForTenSeconds) {
         pupil.play("restart \n until NoviceGuidePanel/Front/Dialog/DialogText/Btn_Next \n tap 640 360");
         pupil.play(isPhone ? "drag-two 560 300 500 300 700 300 760 300" : "wheel 1");
         pupil.play("wait 9 \n expect guideStep == 1654 \n wait 1.2 \n expect guideStep == 1700");
+    }
+}
+
+TEST(Tutorial, TheSwipeLessonTakesEitherWayOfTurningWithAMouse) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"down 600 300 right \n move 630 300 right \n up 660 300 right", true},
+        {"keydown Left Alt \n drag 600 300 660 300 \n keyup Left Alt", true},
+        {"drag 600 300 660 300", false},
+    };
+    for (const auto& [gesture, turns] : cases) {
+        Pupil pupil;
+        for (const int id : stepsUpTo(1650))
+            GuideProgress::complete(id);
+        AllDataMgr::getInst().curUserGuideInfo->curMainGuideId = 1651;
+        pupil.play("restart \n until NoviceGuidePanel/Front/Dialog/DialogText/Btn_Next \n tap 640 360 \n until "
+                   "MS_FingerPopout");
+        pupil.play(gesture);
+        pupil.play("wait 0.5");
+        EXPECT_EQ(Pupil::step(), turns ? 1652 : 1651) << gesture;
+    }
+}
+
+// A phone has no mouse to speak of, and a desktop learns of the right button, which no desktop keeps for itself.
+TEST(Tutorial, TheCameraLessonSpeaksOfWhatThePlayerHolds) {
+    for (const bool isPhone : {false, true}) {
+        Journey journey(isPhone ? "--profile phone" : "");
+        for (const int language : {0, 1}) {
+            journey.play(fmt::format("language {}", language));
+            for (const GuideScript& step : guideScripts()) {
+                if (step.gesture == Gesture::None)
+                    continue;
+                const std::string said = fmt::format("{}", fmt::join(DialogMsgList(savedRow(step.id), step), " "));
+                EXPECT_FALSE(said.empty()) << step.id;
+                if (isPhone) {
+                    EXPECT_THAT(said, Not(AnyOf(HasSubstr("mouse"), HasSubstr("Alt"), HasSubstr("鼠标")))) << said;
+                } else if (step.gesture == Gesture::Swipe) {
+                    EXPECT_THAT(said, AnyOf(HasSubstr("right mouse button"), HasSubstr("鼠标右键"))) << said;
+                }
+            }
+        }
     }
 }
 

@@ -23,7 +23,9 @@ bool GestureWatch::isDone() {
 
 bool GestureWatch::isDoneByMouse() {
     switch (wanted) {
-    case Gesture::Swipe: return input().mouseUp() && input().keyHeld(Key::LeftAlt);
+    // The two ways of turning the view with a mouse.
+    case Gesture::Swipe:
+        return input().mouseUp(MouseButton::Right) || (input().mouseUp() && input().keyHeld(Key::LeftAlt));
     // Not just any release: that of the click which dismissed the dialogue would do.
     case Gesture::TwoFingerDrag: return hasSwiped();
     case Gesture::PinchIn: return input().wheel() < 0;

@@ -120,14 +120,14 @@ const GuideScript kScripts[]{
     // The camera.
     {.id = Guide_1650, .onGuideEnter = frameTheIsland, .showsTank = true,
      .successor = Guide_1651, .needsClearMainScreen = true},
-    {.id = Guide_1651, .onGuideEnter = hideMainScreen, .gesture = Gesture::Swipe, .showsTank = true,
-     .successor = Guide_1652},
-    {.id = Guide_1652, .onGuideEnter = hideMainScreen, .gesture = Gesture::PinchOut, .showsTank = true,
-     .successor = Guide_1653},
-    {.id = Guide_1653, .onGuideEnter = hideMainScreen, .gesture = Gesture::PinchIn, .showsTank = true,
-     .successor = Guide_1654},
-    {.id = Guide_1654, .onGuideEnter = hideMainScreen, .gesture = Gesture::TwoFingerDrag, .showsTank = true,
-     .successor = Guide_1700},
+    {.id = Guide_1651, .onGuideEnter = hideMainScreen, .gesture = Gesture::Swipe, .mouseTextId = 96119,
+     .showsTank = true, .successor = Guide_1652},
+    {.id = Guide_1652, .onGuideEnter = hideMainScreen, .gesture = Gesture::PinchOut, .mouseTextId = 96120,
+     .showsTank = true, .successor = Guide_1653},
+    {.id = Guide_1653, .onGuideEnter = hideMainScreen, .gesture = Gesture::PinchIn, .mouseTextId = 96121,
+     .showsTank = true, .successor = Guide_1654},
+    {.id = Guide_1654, .onGuideEnter = hideMainScreen, .gesture = Gesture::TwoFingerDrag, .mouseTextId = 96122,
+     .showsTank = true, .successor = Guide_1700},
     {.id = Guide_1700, .onGuideEnter = hideMainScreen, .showsTank = true, .afterwards = handOverTheGame},
 
     // The water's reward.

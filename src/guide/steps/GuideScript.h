@@ -20,6 +20,8 @@ struct GuideScript {
     /// Further widgets to show above the blocker.
     std::vector<Node*> (*highlights)() = nullptr;
     Gesture gesture = Gesture::None;
+    /// What it says on a desktop instead, where the mouse makes the gesture; 0 is what its row says.
+    int mouseTextId = 0;
     /// It speaks of something in the tank, which the blocker must not shade.
     bool showsTank = false;
     /// Runs when the step is over, however it ended.

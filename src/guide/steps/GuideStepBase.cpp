@@ -13,6 +13,7 @@
 #include "guide/steps/GuideScript.h"
 #include "guide/steps/TargetHook.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 #include "world/FishTankMgr.h"
 #include "world/touch/InputFinger.h"
 
@@ -48,8 +49,10 @@ std::vector<Handle<Node>> highlightsOf(const GuideScript& script) {
 
 } // namespace
 
-std::vector<std::string> DialogMsgList(const GuideInfo& row) {
-    std::vector<std::string> lines = GameDataUtils::ReadStringList(localised(row.languageDialogMsgId));
+std::vector<std::string> DialogMsgList(const GuideInfo& row, const GuideScript& script) {
+    const bool speaksOfTheMouse = script.mouseTextId != 0 && !platform().isPhone();
+    const int textId = speaksOfTheMouse ? script.mouseTextId : row.languageDialogMsgId;
+    std::vector<std::string> lines = GameDataUtils::ReadStringList(localised(textId));
     return lines.empty() ? row.dialogMsgList : lines;
 }
 
@@ -78,7 +81,7 @@ bool GuideStepBase::takesInputAway() const {
 
 bool GuideStepBase::canBePresented() const {
     return mode() >= GuideMode::Dialogue && mode() <= GuideMode::DialogueThenGesture &&
-           (mode() == GuideMode::Press || !DialogMsgList(*curGuideInfo).empty());
+           (mode() == GuideMode::Press || !DialogMsgList(*curGuideInfo, *script).empty());
 }
 
 bool GuideStepBase::isOutOfPatience() const {
@@ -179,7 +182,8 @@ Routine GuideStepBase::findAreas(std::vector<Handle<Node>>& areas) {
 Routine GuideStepBase::speak(bool untilTap) {
     noviceGuidePanel->setMaskAll(mode() != GuideMode::DialogueWithoutBlocker, script->showsTank);
     noviceGuidePanel->OpenDialogue(
-        DialogMsgList(*curGuideInfo), curGuideInfo->dialogPosType, {}, [this] { isDialogueOver = true; }, false);
+        DialogMsgList(*curGuideInfo, *script), curGuideInfo->dialogPosType, {}, [this] { isDialogueOver = true; },
+        false);
     co_await until([this] { return isDialogueOver; });
     if (!untilTap)
         co_return;

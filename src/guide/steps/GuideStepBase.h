@@ -24,8 +24,8 @@ enum class GuideMode {
     DialogueThenGesture = 6,
 };
 
-/// The lines of a row in the current language, or else its own.
-std::vector<std::string> DialogMsgList(const GuideInfo& row);
+/// The lines of a row in the current language, or else its own. On a desktop its script may say something else.
+std::vector<std::string> DialogMsgList(const GuideInfo& row, const GuideScript& script);
 
 /// An open step of the tutorial. It plays its script on the overlay, in the mode of its row, and then completes.
 ///

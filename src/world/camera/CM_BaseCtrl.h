@@ -56,6 +56,10 @@ public:
 
     /// The wanted target and distance, with the angles that the camera shows now.
     PreCameraPos getPreCameraPos() const;
+    /// Where the camera is going rather than where it is: the wanted yaw and pitch, in degrees, and distance.
+    float wantedYaw() const { return x; }
+    float wantedPitch() const { return y; }
+    float wantedDistance() const { return distance; }
     /// The followed node's position, or else the target point.
     Vec3 focus() const { return targetTr ? targetTr->position() : targetVec; }
 

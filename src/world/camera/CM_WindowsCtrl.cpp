@@ -8,15 +8,19 @@ namespace {
 /// A notch of the wheel is 0.1.
 constexpr float kZoomPerWheelUnit = 10;
 
+bool isTurning() {
+    return input().mouseHeld(MouseButton::Right) || (input().keyHeld(Key::LeftAlt) && input().mouseHeld());
+}
+
 } // namespace
 
 TESS_COMPONENT(CM_WindowsCtrl);
 
 void CM_WindowsCtrl::OnCameraUpdate() {
-    if (!input().keyHeld(Key::LeftAlt))
+    if (isTurning())
+        orbit(mouse.advance(input().mousePosition(), input().mouseDown(MouseButton::Right) || input().mouseDown()));
+    else if (!input().keyHeld(Key::LeftAlt))
         HorizonMove();
-    else if (input().mouseHeld())
-        orbit(mouse.advance(input().mousePosition(), input().mouseDown()));
     zoom(input().wheel() * kZoomPerWheelUnit);
 }
 

@@ -4,6 +4,8 @@
 
 #include <glm/common.hpp>
 
+#include <string_view>
+
 namespace tess {
 namespace {
 
@@ -11,12 +13,31 @@ constexpr int kLastFinger = 9;
 constexpr int kFramesOfADrag = 20;
 constexpr double kMostNotches = 1000;
 
+constexpr std::string_view kRightButton = "right";
+
+/// The right button goes down and up where the mouse is, so the mouse goes to the point first.
+template <void (Input::*send)(glm::vec2, int)>
+void sendRightButton(Input& input, glm::vec2 point) {
+    input.sendPointerMove(point);
+    if constexpr (send != &Input::sendPointerMove)
+        input.sendMouseButton(MouseButton::Right, send == &Input::sendPointerDown);
+}
+
+/// By a finger, or by the right mouse button where a finger is named `right`.
 template <void (Input::*send)(glm::vec2, int)>
 void pointerEvent(Call call) {
     const glm::vec2 point = readPoint(call.arguments);
-    const int finger = call.arguments.empty() ? 0 : call.arguments.integer(0, kLastFinger);
+    const bool isRightButton = call.arguments.peek() == kRightButton;
+    int finger = 0;
+    if (isRightButton)
+        call.arguments.word();
+    else if (!call.arguments.empty())
+        finger = call.arguments.integer(0, kLastFinger);
     call.arguments.end();
-    (call.driver.input().*send)(point, finger);
+    if (isRightButton)
+        sendRightButton<send>(call.driver.input(), point);
+    else
+        (call.driver.input().*send)(point, finger);
     call.driver.runFrames(1);
 }
 
@@ -76,9 +97,9 @@ void typeText(Call call) {
 }
 
 const Commands kCommands{
-    {"down", "X Y [FINGER]", pointerEvent<&Input::sendPointerDown>},
-    {"move", "X Y [FINGER]", pointerEvent<&Input::sendPointerMove>},
-    {"up", "X Y [FINGER]", pointerEvent<&Input::sendPointerUp>},
+    {"down", "X Y [FINGER|right]", pointerEvent<&Input::sendPointerDown>},
+    {"move", "X Y [FINGER|right]", pointerEvent<&Input::sendPointerMove>},
+    {"up", "X Y [FINGER|right]", pointerEvent<&Input::sendPointerUp>},
     {"drag", "X Y X Y", drag},
     {"drag-two", "X Y X Y X Y X Y", dragTwo},
     {"key", "NAME",
