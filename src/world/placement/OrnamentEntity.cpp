@@ -156,7 +156,8 @@ OrnamentPosItem* OrnamentEntity::foreignCellAt(const RaycastHit& hit) const {
 }
 
 std::optional<OrnamentEntity::Room> OrnamentEntity::findRoom(const tess::MapEntity& map, Vec3 near) const {
-    // The turns of the editor's buttons, fewest first; the grid looks the same after each of them.
+    // The turns that the editor's buttons reach, fewest first. The grid maps onto itself under each of them, so a
+    // turned footprint still covers whole cells.
     constexpr std::array kTurns{0.0F, 60.0F, -60.0F, 120.0F, -120.0F, 180.0F};
     const auto fitsAt = [&](Vec3 place, float turn) {
         const Quat turned = angleAxis(turn, kUp);
