@@ -69,6 +69,11 @@ void standOn(OrnamentEntity& ornament, const OrnamentPosItem& cell) {
     ornament.recordOrnaments();
 }
 
+void standIn(OrnamentEntity& ornament, const OrnamentEntity::Room& room) {
+    ornament.moveInto(room);
+    standOn(ornament, *room.cell);
+}
+
 std::vector<LandEntity*> landsNearestFirst(Vec3 point) {
     std::vector<LandEntity*> candidates = landsWithCells();
     std::ranges::stable_sort(candidates, {},
@@ -76,19 +81,19 @@ std::vector<LandEntity*> landsNearestFirst(Vec3 point) {
     return candidates;
 }
 
-/// The land cell nearest to a point on which an ornament fits. Null in a tank without room.
-const OrnamentPosItem* roomNear(OrnamentEntity& ornament, Vec3 point) {
+/// The room on a land nearest to a point where an ornament fits. Empty in a tank without room.
+std::optional<OrnamentEntity::Room> roomNear(const OrnamentEntity& ornament, Vec3 point) {
     for (const LandEntity* land : landsNearestFirst(point))
-        if (const OrnamentPosItem* cell = ornament.findRoom(*land->MapEntity(), point))
-            return cell;
-    return nullptr;
+        if (const auto room = ornament.findRoom(*land->MapEntity(), point))
+            return room;
+    return std::nullopt;
 }
 
 /// In a tank without room the ornament shares cells, rather than go missing.
 void seatNear(OrnamentEntity& ornament, Vec3 point) {
     ornament.releaseCells();
-    if (const OrnamentPosItem* cell = roomNear(ornament, point))
-        standOn(ornament, *cell);
+    if (const auto room = roomNear(ornament, point))
+        standIn(ornament, *room);
     else if (const std::vector<LandEntity*> full = landsNearestFirst(point); !full.empty())
         standOn(ornament, *full.front()->MapEntity()->getRandomOrnamentPosItem());
 }
@@ -183,8 +188,10 @@ bool FT_OrnamentController::CreateOrnamentEntity(int id, OrnamentUserType type) 
     if (!preview)
         return false;
 
-    const OrnamentPosItem* room = roomNear(*preview, cell->node().position());
-    preview->node().setPosition((room ? room : cell)->node().position());
+    if (const auto room = roomNear(*preview, cell->node().position()))
+        preview->moveInto(*room);
+    else
+        preview->node().setPosition(cell->node().position());
     editPreview(*preview);
     return true;
 }
@@ -203,6 +210,10 @@ bool FT_OrnamentController::CreateGroupOrnamentEntity(int id, OrnamentUserType t
         return false;
     preview->node().setParent(&land->node());
     preview->takePose(*entry);
+    // Where the player has put something else, it starts in the nearest room.
+    if (const tess::MapEntity* cells = land->MapEntity())
+        if (const auto room = preview->findRoom(*cells, preview->node().position()))
+            preview->moveInto(*room);
     editPreview(*preview);
     return true;
 }
@@ -234,13 +245,13 @@ bool FT_OrnamentController::placeOnFreeCells(const Shared<UserOrnamentInfo>& rec
     OrnamentEntity* ornament = wish ? CreateOrnamentEntityGo(record, node()) : nullptr;
     if (!ornament)
         return false;
-    const OrnamentPosItem* room = ornament->findRoom(*land.MapEntity(), wish->node().position());
+    const auto room = ornament->findRoom(*land.MapEntity(), wish->node().position());
     if (!room) {
         ornament->node().destroyNow();
         return false;
     }
     curOrnamentEntityLst.emplace_back(ornament);
-    standOn(*ornament, *room);
+    standIn(*ornament, *room);
     return true;
 }
 

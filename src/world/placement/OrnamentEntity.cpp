@@ -17,6 +17,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -154,25 +155,38 @@ OrnamentPosItem* OrnamentEntity::foreignCellAt(const RaycastHit& hit) const {
     return map && !hit.node->isWithin(node()) ? map->getOrnamentPosItem(hit.point) : nullptr;
 }
 
-OrnamentPosItem* OrnamentEntity::findRoom(const tess::MapEntity& map, Vec3 near) const {
-    const auto fitsAt = [&](Vec3 place) {
+std::optional<OrnamentEntity::Room> OrnamentEntity::findRoom(const tess::MapEntity& map, Vec3 near) const {
+    // The turns that the editor's buttons reach, fewest first. The grid maps onto itself under each of them, so a
+    // turned footprint still covers whole cells.
+    constexpr std::array kTurns{0.0F, 60.0F, -60.0F, 120.0F, -120.0F, 180.0F};
+    const auto fitsAt = [&](Vec3 place, float turn) {
+        const Quat turned = angleAxis(turn, kUp);
         return std::ranges::all_of(allPosTrigger, [&](const Handle<OrnamentPosTrigger>& trigger) {
             const OrnamentPosItem* cell =
-                map.getOrnamentPosItem(trigger->node().position() - node().position() + place);
+                map.getOrnamentPosItem(place + turned * (trigger->node().position() - node().position()));
             return cell && cell->isFree();
         });
     };
 
-    OrnamentPosItem* nearest = nullptr;
+    std::optional<Room> nearest;
     float nearestDistance = std::numeric_limits<float>::max();
     for (const Handle<OrnamentPosItem>& cell : map.cells()) {
         const Vec3 place = cell->node().position();
-        if (const float distance = glm::distance(place, near); distance < nearestDistance && fitsAt(place)) {
-            nearest = cell.get();
+        const float distance = glm::distance(place, near);
+        if (distance >= nearestDistance)
+            continue;
+        if (const auto turn = std::ranges::find_if(kTurns, [&](float turn) { return fitsAt(place, turn); });
+            turn != kTurns.end()) {
+            nearest = Room{cell.get(), *turn};
             nearestDistance = distance;
         }
     }
     return nearest;
+}
+
+void OrnamentEntity::moveInto(const Room& room) {
+    node().setPosition(room.cell->node().position());
+    node().setRotation(angleAxis(room.turn, kUp) * node().rotation());
 }
 
 EntityBase* OrnamentEntity::support() const {

@@ -46,8 +46,17 @@ public:
     std::optional<Vec3> getStanderLandPosY() const;
     /// The cell that a ray has hit, unless that is its own or belongs to an ornament that stands on it.
     OrnamentPosItem* foreignCellAt(const RaycastHit& hit) const;
-    /// The cell of a map that is nearest to a point among those where its whole footprint is free.
-    OrnamentPosItem* findRoom(const tess::MapEntity& map, Vec3 near) const;
+    /// A place on a map where its whole footprint would be free: the cell for its origin, and the degrees to turn it
+    /// about the vertical from where it faces now.
+    struct Room {
+        OrnamentPosItem* cell = nullptr;
+        float turn = 0;
+    };
+    /// The room on a map nearest to a point, facing any way that the editor's turns of 60 degrees reach. At one cell
+    /// the smaller turn comes first, so a footprint that looks the same every way is never turned. Empty without room.
+    std::optional<Room> findRoom(const tess::MapEntity& map, Vec3 near) const;
+    /// Goes to a room and faces its way.
+    void moveInto(const Room& room);
 
     /// Null for a preview that stands on nothing yet.
     EntityBase* support() const;

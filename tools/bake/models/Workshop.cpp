@@ -126,7 +126,7 @@ private:
     }
 
     Piece ornament(const Statement& statement) {
-        Sculptor::checkAttributes(statement, " budget grain view foot deck ");
+        Sculptor::checkAttributes(statement, " budget grain view foot footprint deck ");
         const int id = idOf(statement);
         Piece piece{Piece::Kind::Ornament,
                     id,
@@ -137,7 +137,8 @@ private:
         const vec2 foot = footOf(piece.near);
         const vec2 radii = read(statement, "foot", {foot.x, foot.y}).vec2();
         const vec3 size = piece.near.bounds().size();
-        piece.footprint = cellsWithin(radii);
+        // A large piece may take fewer cells than it covers, so that it still finds room among the others.
+        piece.footprint = cellsWithin(read(statement, "footprint", {radii.x, radii.y}).vec2());
         piece.shadow = glm::max(radii * 1.45f, vec2(size.x, size.z) * .55f) + .1f;
         if (statement.has("deck")) {
             piece.cellHeight = read(statement, "deck", {})[0];
