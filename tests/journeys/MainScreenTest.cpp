@@ -285,6 +285,9 @@ TEST_F(MainScreen, BuffsHaveARowEachForAsLongAsTheyRun) {
     EXPECT_EQ(text(row + "/Text"), GameDataUtils::getDownTimeStr(2 * duration));
     EXPECT_TRUE(isShown(row + "[1]"));
     EXPECT_FALSE(isShown(row + "[2]"));
+    const BigInt before = coins();
+    tap(row);
+    EXPECT_EQ(coins(), before) << "a release over a buff earns no tap";
 
     skip(2 * duration + data().curUserBuffInfoLst[1]->durationTime());
     EXPECT_FALSE(isShown(row));
