@@ -14,6 +14,10 @@
 #include "world/camera/CM_MobileCtrl2.h"
 #include "world/camera/CM_WindowsCtrl.h"
 #include "world/fish/FT_SmallFishController.h"
+#include "world/placement/FT_LandController.h"
+#include "world/placement/LandEntity.h"
+
+#include <cmath>
 
 namespace tess {
 namespace {
@@ -30,6 +34,13 @@ constexpr std::uint32_t kEditorLayers =
 
 bool isDraggingEntity() {
     return FishTankMgr::getInst().State() == FishTankState::Drag;
+}
+
+std::optional<Vec3> middleOfLands() {
+    Bounds lands;
+    for (const Handle<LandEntity>& land : FishTankMgr::getInst().LandController().CurLandEntityLst())
+        lands.add(land->node().position());
+    return lands.empty() ? std::nullopt : std::optional(lands.center());
 }
 
 } // namespace
@@ -88,12 +99,29 @@ PreCameraPos FT_CameraController::getPreCameraPos() const {
     return cM_BaseCtrl ? cM_BaseCtrl->getPreCameraPos() : PreCameraPos{};
 }
 
-void FT_CameraController::restoreCameraPos() {
-    if (const std::optional<PreCameraPos> pose = std::exchange(GameMgr::getInst().curPreCameraPos, std::nullopt)) {
-        setCameraFollow(pose->curTargetPos, pose->distance);
-        setLimitedAngleX(pose->curAngelY);
-        setMoveLimitedAngleY(pose->curAngelX);
-    }
+bool FT_CameraController::restoreCameraPos() {
+    const std::optional<PreCameraPos> pose = std::exchange(GameMgr::getInst().curPreCameraPos, std::nullopt);
+    if (!pose)
+        return false;
+    setCameraFollow(pose->curTargetPos, pose->distance);
+    setLimitedAngleX(pose->curAngelY);
+    setMoveLimitedAngleY(pose->curAngelX);
+    return true;
+}
+
+void FT_CameraController::returnHome() {
+    if (!restoreCameraPos())
+        reSetCameraPos();
+}
+
+void FT_CameraController::lookAtLands(float pitch, float yaw) {
+    const std::optional<Vec3> lands = middleOfLands();
+    if (!cM_BaseCtrl || !lands)
+        return;
+    const float height = cM_BaseCtrl->getPreCameraPos().curTargetPos.y;
+    const Vec3 towardsCamera = -(fromEuler({0, yaw, 0}) * kForward);
+    const Vec3 across = towardsCamera * ((height - lands->y) / std::tan(glm::radians(pitch)));
+    cM_BaseCtrl->setCameraFollow({lands->x + across.x, height, lands->z + across.z});
 }
 
 void FT_CameraController::reSetCameraPos() {

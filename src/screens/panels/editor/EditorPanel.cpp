@@ -105,6 +105,7 @@ void EditorPanel::OpenView(const ViewData& data) {
     btn_Back->node().setActive(true);
     child("Tips").setActive(true);
     showSelection();
+    lookAtLands(camera().node().eulerAngles().y);
 }
 
 void EditorPanel::CloseView(const ViewData& data) {
@@ -256,7 +257,9 @@ void EditorPanel::leave() {
     onCloseView();
 }
 
+// Back where the player looked before, though at the pitch of leaving.
 void EditorPanel::returnToMainScreen() {
+    camera().returnHome();
     leave();
     UIViewMgr::getInst().OpenPanel(ViewName::MainScenePanel, MainSceneOpenInfo{.isPlayAnim = true});
 }
@@ -264,10 +267,17 @@ void EditorPanel::returnToMainScreen() {
 void EditorPanel::onResetClick() {
     camera().setLimitedAngleX(kHomeYaw);
     onSetAngle(0);
+    lookAtLands(kHomeYaw);
 }
 
 void EditorPanel::onSetAngleClick() {
     onSetAngle(angleIndex == 0 ? 1 : 0);
+    lookAtLands(camera().node().eulerAngles().y);
+}
+
+void EditorPanel::lookAtLands(float yaw) const {
+    if (!controller())
+        camera().lookAtLands(lockedPitch(), yaw);
 }
 
 void EditorPanel::onSetAngle(int index) {
@@ -282,7 +292,11 @@ void EditorPanel::setLockAngle(bool isActive) const {
     }
     showChosen(child("bg/Btn_SetAngle/Angle_45"), angleIndex == 0);
     showChosen(child("bg/Btn_SetAngle/Angle_90"), angleIndex != 0);
-    camera().setLimitedAngleY(angleIndex != 0 ? kTopPitch : kTiltedPitch);
+    camera().setLimitedAngleY(lockedPitch());
+}
+
+float EditorPanel::lockedPitch() const {
+    return angleIndex != 0 ? kTopPitch : kTiltedPitch;
 }
 
 void EditorPanel::ToHideCursor() {
