@@ -36,11 +36,14 @@ bool isDraggingEntity() {
     return FishTankMgr::getInst().State() == FishTankState::Drag;
 }
 
-std::optional<Vec3> middleOfLands() {
-    Bounds lands;
+/// Measured across the floor.
+std::optional<Vec3> landNearest(Vec3 point) {
+    std::optional<Vec3> nearest;
+    const auto across = [point](Vec3 place) { return glm::distance(Vec2(place.x, place.z), Vec2(point.x, point.z)); };
     for (const Handle<LandEntity>& land : FishTankMgr::getInst().LandController().CurLandEntityLst())
-        lands.add(land->node().position());
-    return lands.empty() ? std::nullopt : std::optional(lands.center());
+        if (const Vec3 place = land->node().position(); !nearest || across(place) < across(*nearest))
+            nearest = place;
+    return nearest;
 }
 
 } // namespace
@@ -114,14 +117,16 @@ void FT_CameraController::returnHome() {
         reSetCameraPos();
 }
 
-void FT_CameraController::lookAtLands(float pitch, float yaw) {
-    const std::optional<Vec3> lands = middleOfLands();
-    if (!cM_BaseCtrl || !lands)
+void FT_CameraController::lookAtLand(float pitch, float yaw) {
+    if (!cM_BaseCtrl)
         return;
-    const float height = cM_BaseCtrl->getPreCameraPos().curTargetPos.y;
+    const Vec3 target = cM_BaseCtrl->getPreCameraPos().curTargetPos;
+    const std::optional<Vec3> land = landNearest(target);
+    if (!land)
+        return;
     const Vec3 towardsCamera = -(fromEuler({0, yaw, 0}) * kForward);
-    const Vec3 across = towardsCamera * ((height - lands->y) / std::tan(glm::radians(pitch)));
-    cM_BaseCtrl->setCameraFollow({lands->x + across.x, height, lands->z + across.z});
+    const Vec3 across = towardsCamera * ((target.y - land->y) / std::tan(glm::radians(pitch)));
+    cM_BaseCtrl->setCameraFollow({land->x + across.x, target.y, land->z + across.z});
 }
 
 void FT_CameraController::reSetCameraPos() {

@@ -31,9 +31,9 @@ public:
     bool restoreCameraPos();
     /// Glides back to the kept pose, or else to the start view.
     void returnHome();
-    /// Frames the middle of the lands from these angles, at the distance that the camera has. The target keeps its
-    /// height and moves across to the line of sight through that middle. Without lands it stays.
-    void lookAtLands(float pitch, float yaw);
+    /// Frames the land nearest the target from these angles, at the distance that the camera has: the target keeps its
+    /// height and moves across to the line of sight through the land's middle. Without lands it stays.
+    void lookAtLand(float pitch, float yaw);
 
     void reSetCameraPos();
     void setCameraFollow(Vec3 point, float distance);

@@ -105,7 +105,7 @@ void EditorPanel::OpenView(const ViewData& data) {
     btn_Back->node().setActive(true);
     child("Tips").setActive(true);
     showSelection();
-    lookAtLands(camera().node().eulerAngles().y);
+    lookAtLand(camera().node().eulerAngles().y);
 }
 
 void EditorPanel::CloseView(const ViewData& data) {
@@ -267,17 +267,17 @@ void EditorPanel::returnToMainScreen() {
 void EditorPanel::onResetClick() {
     camera().setLimitedAngleX(kHomeYaw);
     onSetAngle(0);
-    lookAtLands(kHomeYaw);
+    lookAtLand(kHomeYaw);
 }
 
 void EditorPanel::onSetAngleClick() {
     onSetAngle(angleIndex == 0 ? 1 : 0);
-    lookAtLands(camera().node().eulerAngles().y);
+    lookAtLand(camera().node().eulerAngles().y);
 }
 
-void EditorPanel::lookAtLands(float yaw) const {
+void EditorPanel::lookAtLand(float yaw) const {
     if (!controller())
-        camera().lookAtLands(lockedPitch(), yaw);
+        camera().lookAtLand(lockedPitch(), yaw);
 }
 
 void EditorPanel::onSetAngle(int index) {
