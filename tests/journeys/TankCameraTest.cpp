@@ -9,6 +9,8 @@
 #include "world/camera/CM_MobileCtrl.h"
 #include "world/camera/FT_CameraController.h"
 #include "world/fish/FT_SmallFishController.h"
+#include "world/placement/FT_LandController.h"
+#include "world/placement/LandEntity.h"
 
 #include <fmt/core.h>
 
@@ -156,6 +158,54 @@ TEST(TankCamera, HonoursRequestsWithinItsLimits) {
     camera().setDistance(12);
     journey.play("wait 1");
     EXPECT_EQ(camera().node().position(), held);
+}
+
+/// The lowest and the highest point on the screen of the island's cells, in pixels from the top, and of its middle.
+struct Picture {
+    float top = 1e9F;
+    float bottom = -1e9F;
+    float middle = 0;
+};
+
+Picture islandOnScreen(float screenHeight) {
+    const Camera& eye = GameMgr::getInst().Camera3D();
+    const Node& land = FishTankMgr::getInst().LandController().CurLandEntityLst().front()->node();
+    Picture picture{.middle = screenHeight - eye.worldToScreenPoint(land.position()).y};
+    for (const Node& cell : land.child("Maps").children()) {
+        const float y = screenHeight - eye.worldToScreenPoint(cell.position()).y;
+        picture.top = std::min(picture.top, y);
+        picture.bottom = std::max(picture.bottom, y);
+    }
+    return picture;
+}
+
+// The resting distance is too short to show all of the island from above: it is centred, and its cells clear the tips.
+TEST(TankCamera, TheEditorShowsTheIslandBelowItsTipsFromBothAnglesAndAfterAReset) {
+    for (const char* size : {"960x720", "1280x720", "1680x720"}) {
+        SCOPED_TRACE(size);
+        Journey journey(fmt::format("--no-guide --size {}", size));
+        furnishIslands(journey, 1, 0, 1);
+        journey.play("tap MainScenePanel/bg/Left/Btn_Build\n wait 3");
+        const auto tips = journey.play("ui EditorPanel/Tips/Tip")["widgets"][0]["rect"];
+        const float tipsBottom = tips[1].get<float>() + tips[3].get<float>();
+        for (const char* script : {"wait 0", "tap EditorPanel/bg/Btn_SetAngle\n wait 3",
+                                   "drag 600 300 700 500\n tap EditorPanel/bg/Btn_ResetPos\n wait 3"}) {
+            SCOPED_TRACE(script);
+            journey.play(script);
+            const Picture island = islandOnScreen(720);
+            EXPECT_GT(island.top, tipsBottom);
+            EXPECT_NEAR(island.middle, 360, 10);
+        }
+    }
+}
+
+TEST(TankCamera, LeavingTheEditorComesBackToTheViewBeforeIt) {
+    CameraJourney journey;
+    journey.play("tap MainScenePanel/bg/Left/Btn_Build\n wait 2\n tap 640 360\n wait 2");
+    ASSERT_NE(camera().getPreCameraPos().distance, journey.before.distance);
+    journey.play("tap EditorPanel/bg/Btn_True\n tap EditorPanel/bg/Btn_Close");
+    journey.expectAfter("wait 0.1", {.pitch = 20 - journey.before.curAngelX});
+    EXPECT_FALSE(GameMgr::getInst().curPreCameraPos);
 }
 
 TEST(TankCamera, FollowsATappedFishUntilItIsReset) {

@@ -1,6 +1,7 @@
 #include "Journey.h"
 #include "economy/AllDataMgr.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/GameMgr.h"
 #include "framework/resources/ResourcesMgr.h"
 #include "play/FullTank.h"
@@ -9,6 +10,8 @@
 #include "world/camera/CameraTarget.h"
 #include "world/camera/FT_CameraController.h"
 #include "world/fish/FT_SmallFishController.h"
+#include "world/placement/FT_LandController.h"
+#include "world/placement/LandEntity.h"
 #include "world/scripts/CheckRangeUtils.h"
 #include "world/touch/FT_TouchController.h"
 
@@ -226,6 +229,64 @@ TEST(TankFish, TheFeedingShowCleansUpAfterItself) {
     EXPECT_TRUE(CheckRangeUtils::CheckEnemyIsView(&camera.node().childAt(children).child("1002")));
     journey.play("wait 8.1");
     EXPECT_EQ(camera.node().childCount(), children);
+}
+
+// Each view as the game leaves it: at rest, from above, over an ornament of the island seen from above or beside the
+// catalogue after placing it, and behind a fish that is followed.
+TEST(HugeFish, KeepClearOfTheCameraInEveryView) {
+    struct View {
+        const char* name;
+        float pitch;
+        std::function<void(FT_CameraController&)> aim;
+    };
+    const auto overTheIsland = [](FT_CameraController& camera) {
+        camera.setCameraFollow(FishTankMgr::getInst().LandController().CurLandEntityLst().front()->node().position(),
+                               5);
+    };
+    const std::vector<View> views{
+        {"home", 18, [](FT_CameraController&) {}},
+        {"from above", 89, [](FT_CameraController&) {}},
+        {"over the island", 89, overTheIsland},
+        {"beside the catalogue", 45,
+         [&](FT_CameraController& camera) {
+             overTheIsland(camera);
+             camera.setCameraRight();
+         }},
+        {"behind a fish", 18,
+         [](FT_CameraController& camera) { camera.cacheFollowTarget(tankFish().getSmallFish(1001)->node(), 4); }},
+    };
+    constexpr std::array kHugeFish{4001, 4002, 4003};
+    // A lap of the slowest.
+    constexpr int kFrames = 75 * 20;
+
+    Journey journey;
+    furnishIslands(journey, 1, 10, 1);
+    SharedList<UserFishInfo> owned;
+    for (const int id : kHugeFish)
+        owned.push_back(recordOf(id));
+    tankFish().LoadALlSmallFish(owned);
+    FT_CameraController& camera = FishTankMgr::getInst().CameraController();
+    for (const View& view : views) {
+        SCOPED_TRACE(view.name);
+        camera.reSetCameraPos();
+        camera.setLimitedAngleX(-180);
+        camera.setLimitedAngleY(view.pitch);
+        view.aim(camera);
+        journey.runSeconds(3);
+
+        float nearest = 1e9F;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            journey.game().frame(1.0 / 20);
+            const Vec3 eye = camera.node().position();
+            for (const int id : kHugeFish) {
+                Bounds body;
+                for (const MeshRenderer* part : world().find(std::to_string(id))->getAllInChildren<MeshRenderer>())
+                    body.add(part->bounds());
+                nearest = std::min(nearest, glm::distance(glm::clamp(eye, body.min, body.max), eye));
+            }
+        }
+        EXPECT_GT(nearest, 3.5F);
+    }
 }
 
 TEST(HugeFish, ItsArrivalDoesNotGiveBackTheControlThatAnotherShowHolds) {

@@ -14,6 +14,10 @@
 #include "world/camera/CM_MobileCtrl2.h"
 #include "world/camera/CM_WindowsCtrl.h"
 #include "world/fish/FT_SmallFishController.h"
+#include "world/placement/FT_LandController.h"
+#include "world/placement/LandEntity.h"
+
+#include <cmath>
 
 namespace tess {
 namespace {
@@ -30,6 +34,16 @@ constexpr std::uint32_t kEditorLayers =
 
 bool isDraggingEntity() {
     return FishTankMgr::getInst().State() == FishTankState::Drag;
+}
+
+/// Measured across the floor.
+std::optional<Vec3> landNearest(Vec3 point) {
+    std::optional<Vec3> nearest;
+    const auto across = [point](Vec3 place) { return glm::distance(Vec2(place.x, place.z), Vec2(point.x, point.z)); };
+    for (const Handle<LandEntity>& land : FishTankMgr::getInst().LandController().CurLandEntityLst())
+        if (const Vec3 place = land->node().position(); !nearest || across(place) < across(*nearest))
+            nearest = place;
+    return nearest;
 }
 
 } // namespace
@@ -88,12 +102,31 @@ PreCameraPos FT_CameraController::getPreCameraPos() const {
     return cM_BaseCtrl ? cM_BaseCtrl->getPreCameraPos() : PreCameraPos{};
 }
 
-void FT_CameraController::restoreCameraPos() {
-    if (const std::optional<PreCameraPos> pose = std::exchange(GameMgr::getInst().curPreCameraPos, std::nullopt)) {
-        setCameraFollow(pose->curTargetPos, pose->distance);
-        setLimitedAngleX(pose->curAngelY);
-        setMoveLimitedAngleY(pose->curAngelX);
-    }
+bool FT_CameraController::restoreCameraPos() {
+    const std::optional<PreCameraPos> pose = std::exchange(GameMgr::getInst().curPreCameraPos, std::nullopt);
+    if (!pose)
+        return false;
+    setCameraFollow(pose->curTargetPos, pose->distance);
+    setLimitedAngleX(pose->curAngelY);
+    setMoveLimitedAngleY(pose->curAngelX);
+    return true;
+}
+
+void FT_CameraController::returnHome() {
+    if (!restoreCameraPos())
+        reSetCameraPos();
+}
+
+void FT_CameraController::lookAtLand(float pitch, float yaw) {
+    if (!cM_BaseCtrl)
+        return;
+    const Vec3 target = cM_BaseCtrl->getPreCameraPos().curTargetPos;
+    const std::optional<Vec3> land = landNearest(target);
+    if (!land)
+        return;
+    const Vec3 towardsCamera = -(fromEuler({0, yaw, 0}) * kForward);
+    const Vec3 across = towardsCamera * ((target.y - land->y) / std::tan(glm::radians(pitch)));
+    cM_BaseCtrl->setCameraFollow({land->x + across.x, target.y, land->z + across.z});
 }
 
 void FT_CameraController::reSetCameraPos() {

@@ -27,8 +27,13 @@ public:
     void onStartFishEarning();
 
     PreCameraPos getPreCameraPos() const;
-    /// Glides back to the pose that the game manager keeps, if there is one, and clears it.
-    void restoreCameraPos();
+    /// Glides back to the pose that the game manager keeps, if there is one, and clears it. False if there is none.
+    bool restoreCameraPos();
+    /// Glides back to the kept pose, or else to the start view.
+    void returnHome();
+    /// Frames the land nearest the target from these angles, at the distance that the camera has: the target keeps its
+    /// height and moves across to the line of sight through the land's middle. Without lands it stays.
+    void lookAtLand(float pitch, float yaw);
 
     void reSetCameraPos();
     void setCameraFollow(Vec3 point, float distance);

@@ -80,6 +80,7 @@ void onBulidBtnClick() {
     constexpr int kEditorStep = 11300;
     constexpr float kEditorStepDelay = 0.2F;
     FishTankMgr& tank = FishTankMgr::getInst();
+    GameMgr::getInst().curPreCameraPos = tank.CameraController().getPreCameraPos();
     tank.setIsEditorMode(true);
     MainScene::close(true);
     UIViewMgr::getInst().OpenPanel(ViewName::EditorPanel);

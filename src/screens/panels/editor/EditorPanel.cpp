@@ -106,6 +106,7 @@ void EditorPanel::OpenView(const ViewData& data) {
     btn_Back->node().setActive(true);
     child("Tips").setActive(true);
     showSelection();
+    lookAtLand(camera().node().eulerAngles().y);
 }
 
 void EditorPanel::CloseView(const ViewData& data) {
@@ -259,7 +260,9 @@ void EditorPanel::leave() {
     onCloseView();
 }
 
+// Back where the player looked before, though at the pitch of leaving.
 void EditorPanel::returnToMainScreen() {
+    camera().returnHome();
     leave();
     UIViewMgr::getInst().OpenPanel(ViewName::MainScenePanel, MainSceneOpenInfo{.isPlayAnim = true});
 }
@@ -267,10 +270,17 @@ void EditorPanel::returnToMainScreen() {
 void EditorPanel::onResetClick() {
     camera().setLimitedAngleX(kHomeYaw);
     onSetAngle(0);
+    lookAtLand(kHomeYaw);
 }
 
 void EditorPanel::onSetAngleClick() {
     onSetAngle(angleIndex == 0 ? 1 : 0);
+    lookAtLand(camera().node().eulerAngles().y);
+}
+
+void EditorPanel::lookAtLand(float yaw) const {
+    if (!controller())
+        camera().lookAtLand(lockedPitch(), yaw);
 }
 
 void EditorPanel::onSetAngle(int index) {
@@ -285,7 +295,11 @@ void EditorPanel::setLockAngle(bool isActive) const {
     }
     showChosen(child("bg/Btn_SetAngle/Angle_45"), angleIndex == 0);
     showChosen(child("bg/Btn_SetAngle/Angle_90"), angleIndex != 0);
-    camera().setLimitedAngleY(angleIndex != 0 ? kTopPitch : kTiltedPitch);
+    camera().setLimitedAngleY(lockedPitch());
+}
+
+float EditorPanel::lockedPitch() const {
+    return angleIndex != 0 ? kTopPitch : kTiltedPitch;
 }
 
 void EditorPanel::ToHideCursor() {

@@ -70,6 +70,9 @@ private:
     void setLockAngle(bool isActive) const;
     /// Chooses the angle, and locks the pitch at it.
     void onSetAngle(int index);
+    float lockedPitch() const;
+    /// While nothing is selected, frames the land in view between the tips and the buttons.
+    void lookAtLand(float yaw) const;
 
     EditorPanelState curEditorPanelState = EditorPanelState::None;
     /// The pitch is locked at 45 degrees while it is 0, and to look straight down otherwise.
