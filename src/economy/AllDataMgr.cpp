@@ -138,6 +138,13 @@ bool AllDataMgr::RemoveOrnamentInfoLst(const Shared<UserOrnamentInfo>& info) {
     return removed;
 }
 
+bool AllDataMgr::RemoveLandInfoLst(const Shared<UserLandInfo>& info) {
+    if (info->curLandUserType != LandUserType::TreasureSale || !curUserTreasureBoxInfo->RemoveLandInfo(info))
+        return false;
+    announce(EventConst::onProsperityUpdateEvent);
+    return true;
+}
+
 bool AllDataMgr::onAddOrnamentTypeMutiply(OrnamentType type, const BigInt& mutiply) {
     const auto entry = curOrnamentTypeMutiplyDic.find(static_cast<int>(type) - 1);
     if (entry == curOrnamentTypeMutiplyDic.end())

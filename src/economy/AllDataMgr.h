@@ -61,6 +61,8 @@ public:
 
     /// Gives up an ornament of the catalogue or of the treasure box. Those of groups cannot be.
     bool RemoveOrnamentInfoLst(const Shared<UserOrnamentInfo>& info);
+    /// Gives up a land of the treasure box. Other lands cannot be.
+    bool RemoveLandInfoLst(const Shared<UserLandInfo>& info);
 
     // Permanent multipliers. The first is false for a type that has none.
     bool onAddOrnamentTypeMutiply(OrnamentType type, const BigInt& mutiply);

@@ -1,6 +1,7 @@
 #include "bake/shell/SourceFiles.h"
 #include "bake/sounds/SoundJobs.h"
 #include "bake/sounds/Synthesiser.h"
+#include "support/SourceFolders.h"
 
 #include <glm/glm.hpp>
 #include <gmock/gmock.h>
@@ -11,7 +12,7 @@ namespace {
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
-const std::filesystem::path kSounds = "../content/sounds";
+const std::filesystem::path kSounds = contentPath("sounds");
 
 Score scoreOf(const std::string& text) {
     Score score;

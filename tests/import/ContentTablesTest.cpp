@@ -3,6 +3,7 @@
 #include "import/CsvSheet.h"
 #include "import/ExcelTool.h"
 #include "platform/Files.h"
+#include "support/SourceFolders.h"
 
 #include <gmock/gmock.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 using testing::IsEmpty;
 
-constexpr const char* kTables = "../content/tables";
+const Path kTables = contentPath("tables");
 
 std::set<std::string> placeholdersOf(const std::string& text) {
     std::set<std::string> found;

@@ -3,6 +3,7 @@
 #include "import/CsvSheet.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "support/SourceFolders.h"
 
 #include <gmock/gmock.h>
 
@@ -15,12 +16,12 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 // Other programs wrote the workbooks, from the same cells as the folder: one with shared strings, one with inline ones.
-constexpr const char* kWorkbook = "fixtures/sheets.xlsx";
-constexpr const char* kInlineWorkbook = "fixtures/sheets-inline.xlsx";
-constexpr const char* kFolder = "fixtures/sheets";
+const Path kWorkbook = testsPath("fixtures/sheets.xlsx");
+const Path kInlineWorkbook = testsPath("fixtures/sheets-inline.xlsx");
+const Path kFolder = testsPath("fixtures/sheets");
 
 TEST(ExcelTool, AWorkbookImportsLikeItsCsvSheets) {
-    for (const char* workbook : {kWorkbook, kInlineWorkbook})
+    for (const Path& workbook : {kWorkbook, kInlineWorkbook})
         EXPECT_EQ(ExcelTool::createTables(workbook).toJson(), ExcelTool::createTables(kFolder).toJson());
     EXPECT_EQ(ExcelTool::ReadExcel(kWorkbook).back().at(2).text, "after the gap");
 }

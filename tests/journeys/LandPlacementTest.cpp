@@ -75,6 +75,24 @@ TEST(LandEditing, AShortBalanceOrADiscardLeavesNothingBehind) {
     }
 }
 
+TEST(TreasureLands, ALandInTheEditorOutlastsAQuitAndIsGivenUpOnlyByADiscard) {
+    J game;
+    const Vec3 appeared = game.previewLand(J::kSandyCay, LandUserType::TreasureSale).node().position();
+    game.restartAtMainScreen();
+    game.play("expect lands == 1\nexpect landsShown == 1");
+    EXPECT_EQ(J::lands().CurLandEntityLst().at(0)->node().position(), appeared);
+
+    game.previewLand(J::kSandyCay, LandUserType::TreasureSale);
+    game.play("hidden EditorPanel/bg/Btn_Back\ntap EditorPanel/bg/Btn_Destroy\nwait 0.5\nexpect lands == 1\n"
+              "expect views lacks EditorPanel");
+    game.previewLand(J::kSandyCay, LandUserType::TreasureSale);
+    game.dragTo(appeared + kRight * 8.0F);
+    game.drop();
+    game.confirm();
+    game.play("expect lands == 2\nexpect landsShown == 2");
+    EXPECT_EQ(AllDataMgr::getInst().curUserTreasureBoxInfo->curUserLandInfoLst.size(), 2U);
+}
+
 TEST(LandEditing, ClosingOnAMovedLandAsksAndTakesItBackWithItsOrnaments) {
     J game;
     const LandEntity& land = J::giveLand(J::kSandyCay);

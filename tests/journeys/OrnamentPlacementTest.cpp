@@ -240,5 +240,20 @@ TEST(GroupOrnaments, EveryIslandCanBeConfirmedSlotBySlotWhereItsLayoutSays) {
     }
 }
 
+TEST(GroupOrnaments, AGroupWhoseSaveLacksItsLandSlotPlacesOnFreeCells) {
+    J game;
+    game.becomeRich();
+    J::giveLand(kWideLand);
+    const Shared<UserOrnamentGroupInfo> group = AllDataMgr::getInst().curUserOrnamentGroupInfoLst.front();
+    group->curOrnamentGroupBuyDic.erase(UserOrnamentGroupInfo::kLandSlot);
+    GameMgr::getInst().curPackageGroupId = group->id();
+    GameMgr::getInst().curPakageGroupOrderIndex = UserOrnamentGroupInfo::kLandSlot + 1;
+
+    ASSERT_TRUE(J::ornaments().CreateGroupOrnamentEntity(group->curOrnamentGroupInfo->OrnamentIdLst.front(),
+                                                         OrnamentUserType::PackageSale));
+    game.confirm();
+    game.play("expect ornaments == 1\nexpect ornamentsShown == 1");
+}
+
 } // namespace
 } // namespace tess

@@ -24,6 +24,8 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr int kBoxLand = 1001;
+
 FT_SmallFishController& tankFish() {
     return FishTankMgr::getInst().SmallFishController();
 }
@@ -181,6 +183,24 @@ TEST(TankFish, ANewFishArrivesWithItsShow) {
         EXPECT_LT(glm::distance(Vec2(seen), Vec2(0.5)), 0.12);
         EXPECT_NEAR(seen.z, fish.distance, 0.6);
     }
+}
+
+TEST(TankFish, ANewFishArrivesAboveAFirstLandWithoutCells) {
+    // Only the box's land has no cells, but a damaged save may hold one like it among the player's.
+    Journey journey;
+    enterTank(journey);
+    const auto record =
+        std::make_shared<UserLandInfo>(ResourcesMgr::getInst().getLandInfo(kBoxLand), LandUserType::Sale);
+    FT_LandController::recordDefaultPlace(*record);
+    AllDataMgr::getInst().curUserLandInfoLst.push_back(record);
+    journey.play("restart");
+    enterTank(journey);
+    const LandEntity& land = *FishTankMgr::getInst().LandController().CurLandEntityLst().at(0);
+    ASSERT_EQ(land.MapEntity(), nullptr);
+
+    tankFish().CreateNewFish(recordOf(1001));
+    journey.play("wait 2\n expect fishShown == 1");
+    EXPECT_LT(glm::distance(world().find("1001")->position(), land.node().position()), 12);
 }
 
 /// Taps a fish where it is, again and again, since it may swim from under the finger; whether it is then followed.

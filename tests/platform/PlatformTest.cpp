@@ -1,3 +1,4 @@
+#include "platform/Escaped.h"
 #include "platform/Random.h"
 #include "platform/StartupError.h"
 #include "support/FaultyFiles.h"
@@ -99,6 +100,16 @@ TEST(Random, RangesReachEveryValueButTheirEnd) {
         inInnerHalf += distance < 0.5f ? 1 : 0;
     }
     EXPECT_NEAR(inInnerHalf, 1000, 100);
+}
+
+TEST(Log, TextFromOutsideKeepsToOneLineAndToItsLetters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"鱼 and ümlauts", "鱼 and ümlauts"},
+        {"one\ntwo\r\n\tthree", "one\\ntwo\\r\\n\\tthree"},
+        {std::string("\0\x1b[31m\x7f", 7), "\\x00\\x1b[31m\\x7f"},
+    };
+    for (const auto& [text, line] : cases)
+        EXPECT_EQ(log::escaped(text), line);
 }
 
 TEST(DeviceInfo, NamesTheLanguageOfALocale) {

@@ -1,5 +1,9 @@
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/LogFile.h"
 #include "platform/net/Bytes.h"
 #include "platform/net/Gzip.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/MessageSocket.h"
 #include "server/GameServer.h"
 #include "server/Transports.h"
@@ -14,6 +18,7 @@ namespace {
 using namespace server;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 /// What a server's threads have seen.
@@ -150,6 +155,47 @@ TEST_P(OverEachTransport, AHostileServerLeavesTheLoginRetrying) {
         EXPECT_EQ(data().PassportId, "mine");
     }
     EXPECT_THAT(log::problems(), testing::IsEmpty());
+}
+
+TEST_P(OverEachTransport, WhatAServerSaysKeepsToItsLineOfTheLog) {
+    Listener listener;
+    listener.serve([&](Connection& connection) {
+        for (;;) {
+            const Incoming incoming = receiveRequest(connection);
+            connection.send(wrapAnswer(incoming.via, incoming.via == Via::HttpGet
+                                                         ? addressOf(listener)
+                                                         : Request::parse(incoming.text).reply("", 5, "no\nforged")));
+        }
+    });
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "tessavine.log";
+    std::optional<LogFile> logFile(std::in_place, folder.path(), false);
+    startLogin("http://" + listener.address());
+    ASSERT_TRUE(playUntil([&] { return Files().read(file).value_or("").find("no\\nforged") != std::string::npos; }));
+    logFile.reset();
+
+    EXPECT_THAT(Files().read(file).value(), Not(HasSubstr("\nforged")));
+}
+
+TEST(HttpClient, UnpacksAPackedReplyOnItsOwnThread) {
+    const std::string words = "packed " + std::string(1000, 'x');
+    const std::string bomb = gzip(std::string(kLargestMessage + 1, '\0'));
+    Listener listener;
+    listener.serve([&](Connection& connection) {
+        const Incoming incoming = receiveRequest(connection);
+        connection.send(wrapAnswer(incoming.via, incoming.text == "/bomb" ? bomb : gzip(words), true));
+    });
+    HttpClient client;
+    const auto fetched = [&](const std::string& path) {
+        const auto exchange = client.start({"http://" + listener.address() + path});
+        for (int wait = 0; wait < 1000 && !exchange->response(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return exchange->response() ? *exchange->response() : HttpResponse{.error = "no response"};
+    };
+
+    const HttpResponse unpacked = fetched("/words");
+    EXPECT_EQ(std::tie(unpacked.error, unpacked.body), std::tuple("", words));
+    EXPECT_EQ(fetched("/bomb").error, "the reply cannot be unpacked");
 }
 
 TEST_F(Online, ALoginThatDoesNotRepeatThePassportSucceedsAndKeepsIt) {

@@ -4,6 +4,7 @@
 #include "economy/save/ArchiveCheck.h"
 #include "economy/save/BinarySaver.h"
 #include "engine/scene/Attributes.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/seams/D_DataPointCtrl.h"
 #include "framework/ui/UIViewMgr.h"
 #include "framework/utils/GameDataUtils.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr std::string_view kPasswordName = "password";
 constexpr std::int64_t kSecondsAwayForOfflineEarnings = 300;
+// What the player is told of a save that cannot be played: where it went, or that it stays and nothing is saved.
+constexpr int kMovedAsideText = 90020;
+constexpr int kNeitherReadNorMovedText = 90021;
 
 std::optional<Path> unusedNameBeside(const Path& file) {
     // A folder that cannot be searched seems to hold every name.
@@ -121,14 +125,11 @@ Shared<Archive> ArchiveMgr::readPlayable() const {
 void ArchiveMgr::moveFileAside() {
     const std::optional<Path> aside = unusedNameBeside(path());
     mayWrite = aside && platform().files().rename(path(), *aside);
+    const LanguageMgr& language = LanguageMgr::getInst();
     if (mayWrite)
-        platform().notify(
-            fmt::format("Your saved game could not be read, so a new game has started. The old file is kept as {}.",
-                        aside->string()));
+        platform().notify(language.formatForPlayer(kMovedAsideText, aside->string()));
     else
-        platform().notify(fmt::format(
-            "Your saved game, {}, could be neither read nor moved. A new game has started, and will not be saved.",
-            path().string()));
+        platform().notify(language.formatForPlayer(kNeitherReadNorMovedText, path().string()));
 }
 
 bool ArchiveMgr::isLongAgo(std::int64_t offlineTime) {

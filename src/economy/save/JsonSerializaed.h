@@ -2,6 +2,7 @@
 
 #include "config/Record.h"
 #include "framework/storage/FileHelper.h"
+#include "platform/Escaped.h"
 #include "platform/Log.h"
 
 /// A debugging aid with the shape of NormalSerializaed: it saves nothing, and loading only shows a text in the log.
@@ -19,7 +20,7 @@ Shared<T> Load(const std::string& path, bool isResPath) {
     if (text || !isResPath) {
         log::info("[JsonSerializaed Load][TYPE]:{}", T::kRecordName);
         log::info("[File]:{}{}", path, extension);
-        log::info("[FileContent]:{}", text.value_or(""));
+        log::info("[FileContent]:{}", log::escaped(text.value_or("")));
     }
     return nullptr;
 }

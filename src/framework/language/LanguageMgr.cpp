@@ -3,6 +3,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/resources/ResourcesMgr.h"
 #include "platform/Log.h"
+#include "platform/Platform.h"
 
 #include <fmt/format.h>
 
@@ -20,17 +21,24 @@ Routine LanguageMgr::chooseLanguage() {
     setLanguageId(languageId == kNotChosen ? kEnglish : languageId);
 }
 
-const std::string& LanguageMgr::getLanguageTxt(int id) const {
+const std::string& LanguageMgr::getLanguageTxt(int id, int language) const {
     static const std::string kNoText;
     if (const LanguageInfo* row = ResourcesMgr::getInst().GetLanguageData().getConfigByID(id))
-        return row->languageLst[languageId == kChinese ? kChinese : kEnglish];
+        return row->languageLst[language == kChinese ? kChinese : kEnglish];
     if (id != 0)
         log::problem("there is no text {}", id);
     return kNoText;
 }
 
-std::string LanguageMgr::fill(int id, fmt::format_args args) const {
-    const std::string& pattern = getLanguageTxt(id);
+int LanguageMgr::playersLanguageId() const {
+    if (languageId != kNotChosen)
+        return languageId;
+    // The system names its language as DeviceInfo does: "ChineseSimplified", "ChineseTraditional", "English", ...
+    return platform().device().language.starts_with("Chinese") ? kChinese : kEnglish;
+}
+
+std::string LanguageMgr::fill(int id, int language, fmt::format_args args) const {
+    const std::string& pattern = getLanguageTxt(id, language);
     try {
         return fmt::vformat(pattern, args);
     } catch (const fmt::format_error& error) {

@@ -22,12 +22,19 @@ public:
     void Init();
 
     /// English until a language is chosen. An id without a row gives the empty text, and is a problem unless it is 0.
-    const std::string& getLanguageTxt(int id) const;
+    const std::string& getLanguageTxt(int id) const { return getLanguageTxt(id, languageId); }
 
     /// A text with its placeholders {0}, {1} ... filled in.
     template <class... Args>
     std::string format(int id, const Args&... args) const {
-        return fill(id, fmt::make_format_args(args...));
+        return fill(id, languageId, fmt::make_format_args(args...));
+    }
+
+    /// The same for a message that may come before the choice, such as one about the save: in the chosen language, or
+    /// else in the system's if the game has it, or else in English.
+    template <class... Args>
+    std::string formatForPlayer(int id, const Args&... args) const {
+        return fill(id, playersLanguageId(), fmt::make_format_args(args...));
     }
 
     void setLanguageId(int id);
@@ -39,7 +46,9 @@ public:
 
 private:
     Routine chooseLanguage();
-    std::string fill(int id, fmt::format_args args) const;
+    const std::string& getLanguageTxt(int id, int language) const;
+    int playersLanguageId() const;
+    std::string fill(int id, int language, fmt::format_args args) const;
 };
 
 /// The text of an id in the current language; with arguments, its placeholders are filled in.

@@ -1,5 +1,6 @@
 #include "framework/utils/ConvertUtils.h"
 
+#include "platform/Escaped.h"
 #include "platform/Log.h"
 
 namespace tess::ConvertUtils {
@@ -29,7 +30,7 @@ template <class Vector>
 Vector readVector(std::string_view text, char split, bool haveBrackets) {
     const auto vector = parseVector<Vector>(text, split, haveBrackets);
     if (!vector)
-        log::error("\"{}\" cannot be read as a vector", text);
+        log::error("\"{}\" cannot be read as a vector", log::escaped(text));
     return vector.value_or(Vector(0));
 }
 

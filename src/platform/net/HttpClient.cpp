@@ -6,6 +6,8 @@
 
 #include <array>
 #include <list>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace tess {
@@ -50,15 +52,25 @@ public:
         HttpResponse& response = exchange->response_;
         if (result != CURLE_OK)
             response.error = errorText_.front() != '\0' ? errorText_.data() : curl_easy_strerror(result);
-        if (curl_header* header = nullptr;
-            curl_easy_header(easy_, "Content-Encoding", 0, CURLH_HEADER, -1, &header) == CURLHE_OK)
-            response.contentEncoding = header->value;
         response.body = std::move(body_);
+        // Unpacked here, off the game's frame, as a socket's messages are on their own thread.
+        if (response.error.empty() && isPacked()) {
+            if (std::optional<std::string> bytes = gunzip(response.body))
+                response.body = std::move(*bytes);
+            else
+                response.error = "the reply cannot be unpacked";
+        }
         exchange->done_ = true;
     }
 
 private:
     static constexpr long kMaxRedirects = 8;
+
+    bool isPacked() const {
+        curl_header* header = nullptr;
+        return curl_easy_header(easy_, "Content-Encoding", 0, CURLH_HEADER, -1, &header) == CURLHE_OK &&
+               std::string_view(header->value) == "gzip";
+    }
 
     static std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* target) {
         auto& body = *static_cast<std::string*>(target);

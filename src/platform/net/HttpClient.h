@@ -17,9 +17,9 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    /// Empty when all went well. A status of 400 or more is an error too.
+    /// Empty when all went well. A status of 400 or more is an error too, and so is a body that cannot be unpacked.
     std::string error;
-    std::string contentEncoding;
+    /// Unpacked, if the server packed it with gzip.
     std::string body;
 };
 
@@ -36,8 +36,9 @@ private:
     std::atomic<bool> done_ = false;
 };
 
-/// Fetches on a thread of its own, which also works while the game is paused. It speaks only http and https, also after
-/// a redirect, verifies certificates, and takes no body above kLargestMessage. Its destructor waits for no server.
+/// Fetches on a thread of its own, which also works while the game is paused, and unpacks there too. It speaks only
+/// http and https, also after a redirect, verifies certificates, and takes no body above kLargestMessage, packed or
+/// unpacked. Its destructor waits for no server.
 class HttpClient {
 public:
     HttpClient();

@@ -1,5 +1,7 @@
 #include "services/ads/VantorAdsSdk.h"
 
+#include "platform/Escaped.h"
+
 namespace tess {
 namespace {
 
@@ -58,7 +60,7 @@ void VantorAdsSdk::load(AdPlayType type) {
 
 void VantorAdsSdk::onAdReady(const std::string& placement) {
     if (placement == rewoardedId)
-        log::info("VantorAds OnVantorAdsReady :{}", placement);
+        log::info("VantorAds OnVantorAdsReady :{}", log::escaped(placement));
 }
 
 void VantorAdsSdk::onAdError(const std::string& /*message*/) {
@@ -66,7 +68,7 @@ void VantorAdsSdk::onAdError(const std::string& /*message*/) {
 }
 
 void VantorAdsSdk::onAdStart(const std::string& placement) {
-    log::info("vantorads OnVantorAdsDidStart :{}", placement);
+    log::info("vantorads OnVantorAdsDidStart :{}", log::escaped(placement));
 }
 
 void VantorAdsSdk::onAdFinish(const std::string& placement, AdPlayer::Outcome outcome) {
@@ -76,10 +78,10 @@ void VantorAdsSdk::onAdFinish(const std::string& placement, AdPlayer::Outcome ou
     case AdPlayer::Outcome::Watched:
         return report(placement == rewoardedId ? AdResultType::reward : AdResultType::close);
     case AdPlayer::Outcome::Skipped:
-        log::info("vantorads ShowResult.Skipped :{}", placement);
+        log::info("vantorads ShowResult.Skipped :{}", log::escaped(placement));
         return report(AdResultType::close);
     case AdPlayer::Outcome::Failed:
-        log::warning("vantorads ShowResult.Failed :{}", placement);
+        log::warning("vantorads ShowResult.Failed :{}", log::escaped(placement));
         return report(AdResultType::failed);
     }
 }

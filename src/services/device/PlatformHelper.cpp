@@ -1,5 +1,6 @@
 #include "services/device/PlatformHelper.h"
 
+#include "platform/Escaped.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/phone/Phone.h"
@@ -48,7 +49,7 @@ void PlatformHelper::update() {
 bool PlatformHelper::onMessage(std::string_view name, std::string_view argument) {
     if (name != "receiveAndroidMsg")
         return false;
-    log::info("vatnor receive android msg:{}", argument);
+    log::info("vatnor receive android msg:{}", log::escaped(argument));
     return true;
 }
 

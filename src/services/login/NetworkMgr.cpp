@@ -3,6 +3,7 @@
 #include "config/GameConfig.h"
 #include "economy/AllDataMgr.h"
 #include "framework/seams/D_DataPointCtrl.h"
+#include "platform/Escaped.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "services/net/Fetch.h"
@@ -113,18 +114,18 @@ Routine NetworkMgr::askDirectory() {
     co_await fetch(query, Net::OVER_TIME, response);
     isWaitRespond = false;
     if (!response.error.empty())
-        log::error("{}", response.error);
+        log::error("{}", log::escaped(response.error));
     if (!response.error.empty() || response.body.empty())
         co_return;
 
     addresses.MasterSeverIP = asAscii(response.body);
-    log::info("主控地址{}", addresses.MasterSeverIP);
+    log::info("主控地址{}", log::escaped(addresses.MasterSeverIP));
     const AllDataMgr& player = AllDataMgr::getInst();
     if (!player.firstLogin && !player.PassportId.empty())
         moveOn(NetworkProcess::GetDivideServerIP, "获取主服Ip成功 转获取分服ip");
     else
         moveOn(NetworkProcess::Regist, "获取主服Ip成功 转注册");
-    log::error("主服ip =======>{}", addresses.MasterSeverIP);
+    log::error("主服ip =======>{}", log::escaped(addresses.MasterSeverIP));
 }
 
 void NetworkMgr::sendLogin() {
@@ -168,7 +169,7 @@ void NetworkMgr::Receive_GetDivideServerIP(const ActionResult& result) {
     if (address.empty() || address == "NoRecord")
         return;
     moveOn(NetworkProcess::Login, "获取分服ip成功 转登陆");
-    log::error("分服ip =======>{}", address);
+    log::error("分服ip =======>{}", log::escaped(address));
 }
 
 void NetworkMgr::Receive_BS_Login(const ActionResult& result) {

@@ -1,8 +1,8 @@
 #include "services/net/Net.h"
 
+#include "platform/Escaped.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
-#include "platform/net/Gzip.h"
 #include "services/net/Fetch.h"
 
 #include <stdexcept>
@@ -92,20 +92,16 @@ void Net::SocketRequest(Server& server, GameAction action, const ActionParam& pa
         return server.connection->Send(std::move(action), param);
 
     const std::string message = "Url is error:" + server.writer.GetUrl();
-    log::error("{}", message);
+    log::error("{}", log::escaped(message));
     fail(action, message);
 }
 
 void Net::OnHttpRespond(const GameAction& action, const HttpResponse& response) {
     if (!response.error.empty())
         return fail(action, response.error);
-    const std::optional<std::string> bytes = response.contentEncoding == "gzip" ? gunzip(response.body) : response.body;
-    if (!bytes)
-        return fail(action, "the reply cannot be unpacked");
-
     NetReader reader;
-    if (!reader.pushNetStream(*bytes))
-        fail(action, NetReader::headFailureText(bytes->size()));
+    if (!reader.pushNetStream(response.body))
+        fail(action, NetReader::headFailureText(response.body.size()));
     else if (reader.StatusCode() != NETSUCCESS)
         fail(action, reader.Description());
     else
@@ -149,7 +145,7 @@ void Net::respondOrFail(const GameAction& action, NetReader& reader) {
 }
 
 void Net::fail(const GameAction& action, const std::string& message, eNetError type) {
-    log::error("Net error:{0}-{1}", action.ActionId(), message);
+    log::error("Net error:{0}-{1}", action.ActionId(), log::escaped(message));
     NetErrorCallback(type, action.ActionId(), message);
 }
 

@@ -1,5 +1,6 @@
 #include "services/net/SocketConnect.h"
 
+#include "platform/Escaped.h"
 #include "platform/Log.h"
 #include "platform/Parsing.h"
 #include "platform/Platform.h"
@@ -93,7 +94,8 @@ void SocketConnect::onReply(std::string_view bytes) {
     NetReader reader;
     reader.pushNetStream(bytes);
     log::info("Socket receive ok, revLen:{}, actionId:{}, msgId:{}, error:{}{}, packLen:{}", bytes.size(),
-              reader.ActionId(), reader.RmId(), reader.StatusCode(), reader.Description(), reader.Buffer().size());
+              reader.ActionId(), reader.RmId(), reader.StatusCode(), log::escaped(reader.Description()),
+              reader.Buffer().size());
     if (SocketPackage* package = answer(reader.RmId(), reader.StatusCode(), reader.Description()))
         package->Reader = std::move(reader);
     else

@@ -11,7 +11,6 @@
 #include "world/fish/FishModel.h"
 #include "world/placement/FT_LandController.h"
 #include "world/placement/LandEntity.h"
-#include "world/placement/MapEntity.h"
 
 namespace tess {
 namespace {
@@ -69,7 +68,8 @@ Routine FT_SmallFishController::DelayCreateNewSmallFish(Shared<UserFishInfo> rec
 
 Vec3 FT_SmallFishController::newFishSpawnPoint() const {
     const auto& lands = FishTankMgr::getInst().LandController().CurLandEntityLst();
-    return lands.empty() ? birthPos->position() : lands.front()->MapEntity()->node().position() + kSpawnOffsetFromLand;
+    // The head is the land's map of cells, or the land itself for one without, as a damaged save may hold.
+    return lands.empty() ? birthPos->position() : lands.front()->Tr_Head().position() + kSpawnOffsetFromLand;
 }
 
 void FT_SmallFishController::CreateHugeFish(int fishId, bool isInit) {

@@ -92,6 +92,12 @@ void FT_LandController::CreateLandEntity(int id, LandUserType landUserType) {
     LandEntity* land = CreateLandEntityGo(id, landUserType);
     if (!land)
         return;
+    // A land from the box is the player's from the moment the box opens, as its rarities are, so that a save while it
+    // is being placed keeps it: the next start puts it where its preview appeared. A discard gives it up.
+    if (landUserType == LandUserType::TreasureSale) {
+        recordDefaultPlace(*cacheUserLandInfo);
+        AllDataMgr::getInst().onTreasureRewardLand(cacheUserLandInfo);
+    }
     land->onActiveMap(true);
     SelectLandEntity(land);
     FishTankMgr::getInst().TouchController().setTouchEditorState(TouchEditorState::Land);
@@ -159,14 +165,13 @@ Routine FT_LandController::IdleCurLandEntityCor() {
 }
 
 bool FT_LandController::obtainPreview() const {
+    // A land from the box is free, and was recorded when its preview was made.
     const LandUserType type = cacheUserLandInfo->curLandUserType;
     if (type == LandUserType::Sale) {
         if (!AllDataMgr::getInst().onBuyLandClick(cacheUserLandInfo, GameConfig::isTestFree))
             return false;
         D_TaskDataCtrl::getInst().AddTaskProgress(1, TaskType::Ornament);
-    } else if (type == LandUserType::TreasureSale) {
-        AllDataMgr::getInst().onTreasureRewardLand(cacheUserLandInfo);
-    } else if (type != LandUserType::None) {
+    } else if (type != LandUserType::None && type != LandUserType::TreasureSale) {
         const int groupId = GameMgr::getInst().curPackageGroupId;
         if (groupId == -1) {
             log::error(">>>>>>>>>>>>>>>>>>> 未设置标识！！！！！");
@@ -216,6 +221,7 @@ void FT_LandController::OnDestoyCurLandEntity() {
 
 void FT_LandController::dropSelection() {
     if (hasPreview()) {
+        AllDataMgr::getInst().RemoveLandInfoLst(cacheUserLandInfo);
         curLandEntity->node().destroyNow();
     } else if (curLandEntity) {
         curLandEntity->takeRecordedPose();

@@ -48,7 +48,7 @@ public:
     void IdleCurLandEntity() { startRoutine(IdleCurLandEntityCor()); }
     /// Back, then confirm.
     void cancelEditor();
-    /// Gives up the selection without touching any record, and returns to the function panel.
+    /// Gives up the selection, and the record of a land from the box, and returns to the function panel.
     void OnDestoyCurLandEntity();
 
     // For every placed land.
@@ -66,7 +66,8 @@ private:
     bool obtainPreview() const;
     Routine showNewLand();
     void finishPlacement();
-    /// A preview is destroyed, and a placed land returns to where it was confirmed last.
+    /// A preview is destroyed, with the record of a land from the box, and a placed land returns to where it was
+    /// confirmed last.
     void dropSelection();
 
     std::vector<Handle<LandEntity>> curLandEntityLst;

@@ -98,6 +98,12 @@ void seatNear(OrnamentEntity& ornament, Vec3 point) {
         standOn(ornament, *full.front()->MapEntity()->getRandomOrnamentPosItem());
 }
 
+/// The group's land, if it stands in the tank. A damaged save may lack the land's slot.
+const LandEntity* landOf(const UserOrnamentGroupInfo& group) {
+    const auto slot = group.curOrnamentGroupBuyDic.find(UserOrnamentGroupInfo::kLandSlot);
+    return slot == group.curOrnamentGroupBuyDic.end() ? nullptr : lands().getLandEntity(slot->second);
+}
+
 /// The entry of a group's layout for the next ornament of an id that the group buys.
 Shared<UserOrnamentInfo> nextLayoutEntry(const UserOrnamentGroupInfo& group, int id) {
     const auto layout = UserOrnamentGroupEditorData::load(group.curOrnamentGroupInfo->editorDataId);
@@ -198,8 +204,7 @@ bool FT_OrnamentController::CreateOrnamentEntity(int id, OrnamentUserType type) 
 
 bool FT_OrnamentController::CreateGroupOrnamentEntity(int id, OrnamentUserType type) {
     const auto group = D_OrnamentGroupCtrl::getInst().getUserOrnamentGroupInfo(GameMgr::getInst().curPackageGroupId);
-    const LandEntity* land =
-        group ? lands().getLandEntity(group->curOrnamentGroupBuyDic.at(UserOrnamentGroupInfo::kLandSlot)) : nullptr;
+    const LandEntity* land = group ? landOf(*group) : nullptr;
     const Shared<UserOrnamentInfo> entry = land ? nextLayoutEntry(*group, id) : nullptr;
     if (!entry)
         return CreateOrnamentEntity(id, type);

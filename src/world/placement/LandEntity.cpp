@@ -5,6 +5,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/utils/ConvertUtils.h"
 #include "framework/utils/LayersConst.h"
+#include "platform/Escaped.h"
 #include "platform/Log.h"
 #include "world/placement/LandEntityTouch.h"
 #include "world/placement/MapEntity.h"
@@ -29,7 +30,7 @@ void LandEntity::Init(Shared<UserLandInfo> userLandInfo, bool isInit) {
     curUserLandInfo = std::move(userLandInfo);
     if (isInit)
         takeRecordedPose();
-    log::info("{}唯一id：{}", curUserLandInfo->row().name, uniqueID());
+    log::info("{}唯一id：{}", log::escaped(curUserLandInfo->row().name), uniqueID());
 
     InitMapEneity(MapEntityType::Land);
     for (const MeshRenderer* part : ModeTr().getAllInChildren<MeshRenderer>())

@@ -2,6 +2,7 @@
 #include "economy/save/SampleArchive.h"
 #include "economy/save/VectorSerializers.h"
 #include "engine/assets/Assets.h"
+#include "support/SourceFolders.h"
 #include "support/TestWorld.h"
 
 #include <gmock/gmock.h>
@@ -64,7 +65,7 @@ bool sharesItsOrnamentRow(const Archive& archive) {
 }
 
 TEST(ArchiveCodec, TheSampleReadsToItsValuesWhateverItsLibraryIsCalled) {
-    const Json expected = Json::parse(Files().read("fixtures/AAAA.json").value());
+    const Json expected = Json::parse(Files().read(testsPath("fixtures/AAAA.json")).value());
     std::string renamed = sampleBytes();
     replaceAll(renamed, "Tessavine", "Elsewhere");
 
@@ -125,7 +126,7 @@ TEST(ArchiveCodec, MembersAreMatchedByNameAndNoneMayBeMissing) {
 
 TEST(ArchiveCodec, HostileAndCutStreamsAreRefused) {
     const Files files;
-    const std::vector<Path> cases = files.list("fuzz/cases");
+    const std::vector<Path> cases = files.list(testsPath("fuzz/cases"));
     ASSERT_FALSE(cases.empty());
     for (const Path& file : cases)
         EXPECT_THROW(decodeArchive(files.read(file).value()), nrbf::FormatError) << file;

@@ -1,6 +1,8 @@
 #include "economy/save/ArchiveMgr.h"
 
 #include "economy/save/SampleArchive.h"
+#include "framework/language/LanguageMgr.h"
+#include "framework/resources/ResourcesMgr.h"
 #include "framework/seams/D_DataPointCtrl.h"
 #include "framework/utils/GameDataUtils.h"
 #include "platform/Keyring.h"
@@ -12,6 +14,7 @@
 namespace tess {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Step = FaultyFiles::Step;
@@ -28,6 +31,13 @@ protected:
 
     std::string bytesOf(const std::string& name) const {
         return files.read(platform().dataFolder() / name).value_or("none");
+    }
+
+    SaveFile() {
+        static_cast<GameExcelCfg&>(ResourcesMgr::getInst()).languageData.languageAllData = {
+            {90020, {"旧文件保存为 {0}。", "The old file is kept as {0}."}},
+            {90021, {"存档 {0} 不会被保存。", "{0} will not be saved."}},
+        };
     }
 
     TestWorld game;
@@ -101,6 +111,28 @@ TEST_F(SaveFile, OneThatCannotBeMovedIsNotOverwritten) {
     EXPECT_FALSE(manager.SaveArchive());
     EXPECT_EQ(bytesOf("AAAA"), "damaged");
     EXPECT_THAT(platform().takeNotices(), ElementsAre(HasSubstr("will not be saved")));
+}
+
+TEST_F(SaveFile, ThePlayerHearsOfOneInTheChosenLanguageOrElseTheSystems) {
+    struct Case {
+        const char* system;
+        int chosen;
+        const char* told;
+    };
+    for (const auto& [system, chosen, told] : {
+             Case{"ChineseSimplified", LanguageMgr::kNotChosen, "旧文件保存为"},
+             Case{"ChineseTraditional", LanguageMgr::kNotChosen, "旧文件保存为"},
+             Case{"French", LanguageMgr::kNotChosen, "The old file is kept as"},
+             Case{"ChineseSimplified", LanguageMgr::kEnglish, "The old file is kept as"},
+             Case{"English", LanguageMgr::kChinese, "旧文件保存为"},
+         }) {
+        platform().device().language = system;
+        LanguageMgr::getInst().languageId = chosen;
+        files.write(file, "damaged");
+        start();
+        EXPECT_THAT(platform().takeNotices(), ElementsAre(AllOf(HasSubstr(told), HasSubstr("AAAA.damaged-"))))
+            << system << " " << chosen;
+    }
 }
 
 TEST_F(SaveFile, APasswordInItMovesToAnOwnerOnlyFile) {

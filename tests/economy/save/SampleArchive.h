@@ -3,12 +3,13 @@
 #include "economy/save/Archive.h"
 #include "economy/save/ArchiveCodec.h"
 #include "platform/Files.h"
+#include "support/SourceFolders.h"
 
 namespace tess {
 
 /// A save written by another implementation of the format. Its values are counters, listed in "AAAA.json".
 inline std::string sampleBytes() {
-    return Files().read("fixtures/AAAA").value();
+    return Files().read(testsPath("fixtures/AAAA")).value();
 }
 
 /// The sample, with the three skills that a game needs.

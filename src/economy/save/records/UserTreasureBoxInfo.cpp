@@ -75,6 +75,10 @@ BoxRewardInfo UserTreasureBoxInfo::getReward2Info() {
     return valueAt(curBoxRewardInfoLst, curReward2Index);
 }
 
+bool UserTreasureBoxInfo::RemoveLandInfo(const Shared<UserLandInfo>& info) {
+    return removeFirst(curUserLandInfoLst, info);
+}
+
 bool UserTreasureBoxInfo::RemoveOrnamentInfo(const Shared<UserOrnamentInfo>& info) {
     return removeFirst(curUserOrnamentInfoLst, info);
 }

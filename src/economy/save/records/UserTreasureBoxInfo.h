@@ -56,6 +56,7 @@ struct UserTreasureBoxInfo {
     /// The next secondary reward, starting over after the last; zeros if there are none. The caller advances the index.
     BoxRewardInfo getReward2Info();
 
+    bool RemoveLandInfo(const Shared<UserLandInfo>& info);
     bool RemoveOrnamentInfo(const Shared<UserOrnamentInfo>& info);
 
     /// Of the lands and ornaments won; the box's own land does not count.
