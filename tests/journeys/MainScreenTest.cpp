@@ -312,5 +312,30 @@ TEST_F(MainScreen, ProsperityRewardsAreClaimedInOrderAndOnce) {
     EXPECT_FALSE(isShown("Up/Prosperity/Btn_Reward/dian"));
 }
 
+TEST_F(MainScreen, ARewardsDescriptionLeavesTheTitleAndTheCoinsInFlightInSight) {
+    const std::string panel = "ProsperityPanel/bg/ProsperityItemBg/";
+    const auto rectOf = [this](const std::string& path) {
+        const auto rect = journey.play("ui " + path)["widgets"][0]["rect"].get<std::array<int, 4>>();
+        return Rect{{rect[0], rect[1]}, {rect[0] + rect[2], rect[1] + rect[3]}};
+    };
+    const auto expectApart = [&](const std::string& path) {
+        EXPECT_TRUE(rectOf(panel + "ItemDes").intersection(rectOf(path)).empty()) << path;
+    };
+    tap("Up/Prosperity/Btn_Prosperity");
+    journey.play("until ProsperityPanel \n wait 0.5");
+    for (const char* language : {"0", "1"}) {
+        journey.play(fmt::format("language {}", language));
+        for (const char* stage : {"", "[1]", "[2]"}) {
+            SCOPED_TRACE(fmt::format("language {}, stage {}", language, stage));
+            journey.play(
+                fmt::format("tap {}Scroll View/Viewport/Content/ProsperityItem{}/bg/Click \n tidy", panel, stage));
+            expectApart(panel + "Ribbon");
+        }
+    }
+    UIViewMgr::getInst().openRewardFlyView({RewardPanelType::Knapsack}).earningFly(100, {});
+    journey.play("wait 0.5 \n tidy");
+    expectApart("RewardFlyView/Fly_Earning/flyItemUI/panel/Earning");
+}
+
 } // namespace
 } // namespace tess
