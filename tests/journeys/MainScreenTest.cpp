@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "framework/GameMgr.h"
 #include "framework/events/EventConst.h"
+#include "framework/resources/SpriteMgr.h"
 #include "framework/seams/HintFingers.h"
 #include "framework/seams/Tutorial.h"
 #include "framework/utils/GameDataUtils.h"
@@ -226,6 +227,38 @@ TEST_F(MainScreen, EveryButtonLeadsToItsScreenAndIsReported) {
         views.CloseView(way.view);
         views.closeUIGaussianBlur();
         MainScene::open(false);
+    }
+}
+
+TEST_F(MainScreen, TheTrayIsAsItWasLeftWhenItsScreensCloseAndOnePressFoldsIt) {
+    struct Way {
+        const char* button;
+        const char* back;
+    };
+    constexpr Way kWays[]{
+        {"Btn_Task", "TaskPanel/bg/Btn_Close"},
+        {"Btn_Knapsack", "KnapsackPanel/bg/Btn_Back"},
+        {"Btn_Picture", "PicturePanel/bg/closeBtn"},
+        {"Btn_Setting", "SettingPanel/bg/Btn_Close"},
+        {"Btn_Activity", "ActivityPanel/RewardView/Btn_Take"},
+    };
+    // The last of the tray to come out, and so the one that a screen opened meanwhile cuts short.
+    const std::string last = "Left/LeftGroup/Btn_Setting";
+    const auto isUnfolded = [&] {
+        const SpritePtr& sprite = widget<Image>(kToggle).sprite();
+        EXPECT_EQ(sprite == SpriteMgr::getInst().sp_MS_LeftToggleOpen, isShown(last));
+        return isShown(last) && widget<Button>(last).node().localScale().x == 1;
+    };
+    for (const Way& way : kWays) {
+        SCOPED_TRACE(way.button);
+        tap(kToggle);
+        journey.play("wait 0.25");
+        tap(std::string("Left/LeftGroup/") + way.button);
+        journey.play(fmt::format("until {} \n wait 1 \n tap {} \n until MainScenePanel \n wait 1", way.back, way.back));
+        EXPECT_TRUE(isUnfolded());
+        tap(kToggle);
+        journey.play("wait 0.6");
+        EXPECT_FALSE(isUnfolded());
     }
 }
 
