@@ -107,6 +107,34 @@ TEST_F(FunctionPanelTest, AnIslandWaitsForTheOneBeforeThenForItsPriceThenForItsL
     play("tidy");
 }
 
+TEST_F(FunctionPanelTest, TheLargerLevelButtonComesOutInFrontAndLeavesThePressesOfTheFirstAlone) {
+    placeFirstLand();
+    const std::string bg = groupRow(0, "UnLock/bg/");
+    setCoins(group(0).getUpgradeLvValue(30));
+    tap(bg + "Btn_UpgradeX1", 0.1F);
+    tap(bg + "Btn_UpgradeX1", 0.3F);
+    // Halfway out it is whole, and drawn after the button for one level.
+    const nlohmann::json shown = play("ui " + groupRow(0, "UnLock/bg"));
+    std::vector<std::string> drawn;
+    for (const auto& widget : shown["widgets"])
+        drawn.push_back(widget["path"]);
+    const auto at = [&drawn](std::string_view button) {
+        return std::ranges::find_if(drawn, [button](std::string_view path) { return path.ends_with(button); }) -
+               drawn.begin();
+    };
+    EXPECT_LT(at("/Btn_UpgradeX1"), at("/Btn_UpgradeX10"));
+    EXPECT_LT(at("/Btn_UpgradeX10"), std::ssize(drawn));
+    EXPECT_TRUE(isPressable(bg + "Btn_UpgradeX10"));
+    EXPECT_FALSE(isPressable(bg + "Btn_UpgradeX100"));
+
+    // While it slides back over the first, a press there is the first's.
+    play("wait 2.1");
+    const int level = group(0).lv;
+    tap(bg + "Btn_UpgradeX1", 1);
+    EXPECT_EQ(group(0).lv, level + 1);
+    EXPECT_FALSE(isPressable(bg + "Btn_UpgradeX10"));
+}
+
 TEST_F(FunctionPanelTest, QuickTapsBringOutTheLargestLevelButtonThatIsEasilyAffordable) {
     placeFirstLand();
     const auto upgrade = [](int levels) { return groupRow(0, fmt::format("UnLock/bg/Btn_UpgradeX{}", levels)); };

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "framework/GameMgr.h"
 #include "framework/events/EventConst.h"
+#include "framework/resources/SpriteMgr.h"
 #include "framework/seams/HintFingers.h"
 #include "framework/seams/Tutorial.h"
 #include "framework/utils/GameDataUtils.h"
@@ -231,6 +232,38 @@ TEST_F(MainScreen, EveryButtonLeadsToItsScreenAndIsReported) {
     }
 }
 
+TEST_F(MainScreen, TheTrayIsAsItWasLeftWhenItsScreensCloseAndOnePressFoldsIt) {
+    struct Way {
+        const char* button;
+        const char* back;
+    };
+    constexpr Way kWays[]{
+        {"Btn_Task", "TaskPanel/bg/Btn_Close"},
+        {"Btn_Knapsack", "KnapsackPanel/bg/Btn_Back"},
+        {"Btn_Picture", "PicturePanel/bg/closeBtn"},
+        {"Btn_Setting", "SettingPanel/bg/Btn_Close"},
+        {"Btn_Activity", "ActivityPanel/RewardView/Btn_Take"},
+    };
+    // The last of the tray to come out, and so the one that a screen opened meanwhile cuts short.
+    const std::string last = "Left/LeftGroup/Btn_Setting";
+    const auto isUnfolded = [&] {
+        const SpritePtr& sprite = widget<Image>(kToggle).sprite();
+        EXPECT_EQ(sprite == SpriteMgr::getInst().sp_MS_LeftToggleOpen, isShown(last));
+        return isShown(last) && widget<Button>(last).node().localScale().x == 1;
+    };
+    for (const Way& way : kWays) {
+        SCOPED_TRACE(way.button);
+        tap(kToggle);
+        journey.play("wait 0.25");
+        tap(std::string("Left/LeftGroup/") + way.button);
+        journey.play(fmt::format("until {} \n wait 1 \n tap {} \n until MainScenePanel \n wait 1", way.back, way.back));
+        EXPECT_TRUE(isUnfolded());
+        tap(kToggle);
+        journey.play("wait 0.6");
+        EXPECT_FALSE(isUnfolded());
+    }
+}
+
 TEST_F(MainScreen, TheHintToFeedUnfoldsTheTrayAndGoesWhenItIsFollowed) {
     plug<IHintFingers>(hints);
     EXPECT_TRUE(isShown(kToggle + "/dian"));
@@ -315,6 +348,31 @@ TEST_F(MainScreen, ProsperityRewardsAreClaimedInOrderAndOnce) {
     journey.play("tap ProsperityPanel/bg/Btn_Back \n wait 0.6 \n expect views lacks ProsperityPanel");
     EXPECT_EQ(text("Up/Diamond/Text"), std::to_string(diamonds));
     EXPECT_FALSE(isShown("Up/Prosperity/Btn_Reward/dian"));
+}
+
+TEST_F(MainScreen, ARewardsDescriptionLeavesTheTitleAndTheCoinsInFlightInSight) {
+    const std::string panel = "ProsperityPanel/bg/ProsperityItemBg/";
+    const auto rectOf = [this](const std::string& path) {
+        const auto rect = journey.play("ui " + path)["widgets"][0]["rect"].get<std::array<int, 4>>();
+        return Rect{{rect[0], rect[1]}, {rect[0] + rect[2], rect[1] + rect[3]}};
+    };
+    const auto expectApart = [&](const std::string& path) {
+        EXPECT_TRUE(rectOf(panel + "ItemDes").intersection(rectOf(path)).empty()) << path;
+    };
+    tap("Up/Prosperity/Btn_Prosperity");
+    journey.play("until ProsperityPanel \n wait 0.5");
+    for (const char* language : {"0", "1"}) {
+        journey.play(fmt::format("language {}", language));
+        for (const char* stage : {"", "[1]", "[2]"}) {
+            SCOPED_TRACE(fmt::format("language {}, stage {}", language, stage));
+            journey.play(
+                fmt::format("tap {}Scroll View/Viewport/Content/ProsperityItem{}/bg/Click \n tidy", panel, stage));
+            expectApart(panel + "Ribbon");
+        }
+    }
+    UIViewMgr::getInst().openRewardFlyView({RewardPanelType::Knapsack}).earningFly(100, {});
+    journey.play("wait 0.5 \n tidy");
+    expectApart("RewardFlyView/Fly_Earning/flyItemUI/panel/Earning");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "framework/resources/ResourcesMgr.h"
 #include "journeys/PlacementJourney.h"
 #include "platform/Log.h"
+#include "screens/main/MainScene.h"
 #include "world/geometry/MathUtils.h"
 #include "world/placement/MapEntity.h"
 
@@ -202,6 +203,8 @@ TEST(TreasureOrnaments, ARarityInTheEditorOutlastsAQuitAndIsGivenUpOnlyByADiscar
     J::giveLand(kWideLand);
     const auto preview = [&game] {
         J::returnToMainScreen();
+        // As the box's prize does, which hands the screen over to the editor.
+        MainScene::close(false);
         ASSERT_TRUE(J::ornaments().CreateOrnamentEntity(J::kSeaGrass, OrnamentUserType::TreasureSale));
         game.play("wait 2.5\ntidy");
     };

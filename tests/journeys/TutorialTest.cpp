@@ -4,9 +4,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "framework/GameMgr.h"
+#include "framework/ui/ViewBase.h"
 #include "guide/GuideIndex.h"
 #include "guide/GuideProgress.h"
 #include "guide/NoviceGuideMgr.h"
+#include "guide/overlay/NoviceGuidePanel.h"
 #include "guide/steps/GuideScript.h"
 #include "guide/steps/GuideStepBase.h"
 #include "journeys/Pupil.h"
@@ -55,13 +57,28 @@ Rect screenRectOf(std::string_view path) {
     return uiSystem().viewOf(*findActiveNode(path)).value().visible;
 }
 
+/// No other view lies in front of it, but for the tutorial's own overlay.
+bool isInSight(const Node& widget) {
+    const std::optional<WidgetView> shown = uiSystem().viewOf(widget);
+    if (!shown)
+        return false;
+    for (const Node* hit : uiSystem().raycastAll(shown->visible.center()))
+        if (const auto* view = hit->getInParents<ViewBase>(); view && !hit->getInParents<NoviceGuidePanel>())
+            return view == widget.getInParents<ViewBase>();
+    return false;
+}
+
 void expectDialogueClearOfTarget(Pupil& pupil, int id) {
     pupil.play("until NoviceGuidePanel/Front/Dialog/DialogText \n wait 1.5 \n tidy");
     const Rect box = screenRectOf("NoviceGuidePanel/Front/Dialog/DialogText");
-    std::vector<Node*> marked =
-        findGuideScript(id)->highlights ? findGuideScript(id)->highlights() : std::vector<Node*>();
+    const GuideScript& step = *findGuideScript(id);
+    std::vector<Node*> marked = step.highlights ? step.highlights() : std::vector<Node*>();
     if (Node* target = NoviceGuideMgr::getInst().fingerTarget())
         marked.insert(marked.end(), {target, findActiveNode("NoviceGuidePanel/Front/Finger/Hand")});
+    // Words that lead up to a press leave in sight what is pressed next, where it already waits.
+    if (const GuideScript* next = step.successor ? findGuideScript(step.successor) : nullptr; next && next->target)
+        if (Node* pressedNext = next->target(); pressedNext && isInSight(*pressedNext))
+            marked.push_back(pressedNext);
     for (const Node* node : marked)
         EXPECT_TRUE(box.intersection(node->require<RectTransform>().screenRect()).empty()) << id << ' ' << node->name();
     // The camera lesson is about the first island: its middle and its front rim stay in sight.

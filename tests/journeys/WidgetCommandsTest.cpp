@@ -27,6 +27,32 @@ constexpr const char* kScene = R"(
   </Canvas>
 </Scene>)";
 
+// Two views, one in front of the other.
+constexpr const char* kLayers = R"(
+<Scene>
+  <Canvas name="UICanvas">
+    <Rect name="UILT_Panel" anchor="stretch">
+      <TaskPanel name="Behind">
+        <Rect anchor="stretch"/>
+        <Text name="Label" anchor="top-left" pivot="0 1" pos="100 -100" size="900 60" align="left" wrap="false"
+              text="Place this island's land"/>
+        <Image name="Sticker" color="#FFFFFF" anchor="top-left" pivot="0 1" pos="300 -90" size="100 80" active="false"/>
+        <Rect name="Window" anchor="top-left" pivot="0 1" pos="100 -300" size="200 100" active="false">
+          <RectMask/>
+          <Text name="Peeking" anchor="top-left" pivot="0 1" size="800 60" align="left" wrap="false" text="Place this island's land"/>
+        </Rect>
+        <Text name="Edge" anchor="top-right" pivot="0 1" pos="-100 -500" size="600 60" align="left" wrap="false"
+              text="At the edge of the sea" active="false"/>
+      </TaskPanel>
+      <MS_FingerPopout name="Front">
+        <Rect anchor="stretch"/>
+        <Image name="Hand" color="#FFFFFF" anchor="top-left" pivot="0 1" pos="300 -90" size="100 80" active="false"/>
+        <Image name="Sheet" color="#FFFFFF" anchor="stretch" active="false"/>
+      </MS_FingerPopout>
+    </Rect>
+  </Canvas>
+</Scene>)";
+
 class WidgetCommands : public testing::Test {
 protected:
     WidgetCommands() {
@@ -58,6 +84,35 @@ TEST_F(WidgetCommands, UiListsPathsFromTheViewAndRectanglesFromTheTopLeft) {
         {"path": "Shop/Long List/Row[1]", "rect": [0, 50, 200, 50], "pressable": true, "overflow": false},
         {"path": "Shop/Long List/Row[1]/Text", "rect": [0, 50, 200, 50], "pressable": false, "overflow": false,
          "text": "Sea fan"}])"));
+}
+
+TEST_F(WidgetCommands, ATextOverflowsWhereSomethingCutsItsLetters) {
+    struct Case {
+        const char* shown;
+        const char* text;
+        bool isCut;
+    };
+    constexpr Case kCases[]{
+        {"", "Behind/Label", false},
+        {"Front/Hand", "Behind/Label", true},
+        {"Front/Sheet", "Behind/Label", false},
+        {"Behind/Sticker", "Behind/Label", false},
+        {"Behind/Window", "Behind/Window/Peeking", true},
+        {"Behind/Edge", "Behind/Edge", true},
+    };
+    assets().provide("Scenes/Layers.xml", kLayers);
+    loadScene("Layers");
+    for (const Case& cut : kCases) {
+        SCOPED_TRACE(fmt::format("{} over {}", cut.shown, cut.text));
+        Node* shown = *cut.shown ? &node(cut.shown) : nullptr;
+        if (shown)
+            shown->setActive(true);
+        journey.runFrames(1);
+        EXPECT_EQ(journey.play(fmt::format("ui {}", cut.text))["widgets"][0]["overflow"], cut.isCut);
+        EXPECT_EQ(journey.refusal("tidy").empty(), !cut.isCut);
+        if (shown)
+            shown->setActive(false);
+    }
 }
 
 TEST_F(WidgetCommands, ChecksHoldOrRefuse) {

@@ -65,7 +65,7 @@ Rect Image::filledPart() const {
 
 void Image::paint(Painter& painter) {
     const Rect whole = area();
-    if (fillAmount_ <= 0 || whole.empty() || !(sprite_ || wasGivenColor() || material()))
+    if (whole.empty() || !isDrawn())
         return;
     if (fill_ == Fill::Radial && fillAmount_ < 1)
         painter.sector(sprite_.get(), whole, reverse_ ? -fillAmount_ : fillAmount_);

@@ -26,6 +26,9 @@ public:
     void setFill(Fill fill) { fill_ = fill; }
     void setKeepAspect(bool keep) { keepAspect_ = keep; }
 
+    /// Whether it draws anything where it stands.
+    bool isDrawn() const { return fillAmount_ > 0 && (sprite_ || wasGivenColor() || material()); }
+
     float preferredSize(int axis) override;
     void paint(Painter& painter) override;
     void onAttributesChanged() override;

@@ -6,6 +6,7 @@
 #include "play/Comparison.h"
 #include "play/Driver.h"
 #include "play/Pointer.h"
+#include "play/TextCuts.h"
 #include "play/WidgetPath.h"
 
 #include <fmt/format.h>
@@ -87,32 +88,36 @@ void readText(Call call) {
         Comparison(call.arguments).require(path, text->text());
 }
 
-Json describe(const WidgetView& widget) {
+Json describe(const WidgetView& widget, bool isCut) {
     const glm::ivec2 corner = glm::round(flipped({widget.visible.min.x, widget.visible.max.y}));
     const glm::ivec2 size = glm::round(widget.visible.size());
-    Text* text = widget.node->get<Text>();
     Json description{{"path", pathOf(*widget.node)},
                      {"rect", {corner.x, corner.y, size.x, size.y}},
                      {"pressable", widget.pressable},
-                     {"overflow", text && text->overflows()}};
-    if (text)
+                     {"overflow", isCut}};
+    if (const Text* text = widget.node->get<Text>())
         description["text"] = text->text();
     return description;
 }
 
 void listWidgets(Call call) {
     const Node* within = call.arguments.empty() ? nullptr : &requireShown(call.arguments.rest());
+    const std::vector<WidgetView> shown = uiSystem().shownWidgets();
+    const TextCuts cuts(shown);
     Json& widgets = call.answer["widgets"] = Json::array();
-    for (const WidgetView& widget : uiSystem().shownWidgets())
-        if (!within || widget.node->isWithin(*within))
-            widgets.push_back(describe(widget));
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (!within || shown[i].node->isWithin(*within))
+            widgets.push_back(describe(shown[i], cuts.isCut(i)));
 }
 
 void requireTidy(Call) {
     std::vector<std::string> faults;
-    for (const WidgetView& widget : uiSystem().shownWidgets())
-        if (Text* text = widget.node->get<Text>(); text && text->overflows())
-            faults.push_back(fmt::format("{} overflows with \"{}\"", pathOf(*widget.node), text->text()));
+    const std::vector<WidgetView> shown = uiSystem().shownWidgets();
+    const TextCuts cuts(shown);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (cuts.isCut(i))
+            faults.push_back(
+                fmt::format("{} overflows with \"{}\"", pathOf(*shown[i].node), shown[i].node->get<Text>()->text()));
     // Read last, since laying a text out is what finds its missing glyphs.
     std::ranges::move(log::problems(), std::back_inserter(faults));
     if (!faults.empty())

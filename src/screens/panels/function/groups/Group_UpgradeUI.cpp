@@ -19,7 +19,7 @@ namespace {
 constexpr double kQuickPairTime = 1;
 constexpr float kRevealedTime = 2;
 constexpr float kSlideTime = 0.8F;
-/// Behind the button for one level, and beside it.
+/// Unseen where the button for one level stands, and out beside it.
 constexpr Vec2 kHiddenPos{112, 0};
 constexpr Vec2 kRevealedPos{-150, 0};
 // How many levels the coins must suffice for.
@@ -31,10 +31,14 @@ void stopSliding(const Button& button) {
     tweens::kill(button.node().require<CanvasGroup>());
 }
 
+// A button drawn in front of the one for a single level takes presses only while it is coming out or out, so that
+// the one behind keeps them while the other waits unseen or slides back over it.
 void slide(const Button& button, Vec2 position, float alpha) {
     stopSliding(button);
+    auto& group = button.node().require<CanvasGroup>();
+    group.setBlocksRaycasts(alpha > 0);
     tweens::anchoredMoveTo(button.rectTransform(), position, kSlideTime);
-    tweens::fadeTo(button.node().require<CanvasGroup>(), alpha, kSlideTime);
+    tweens::fadeTo(group, alpha, kSlideTime);
 }
 
 } // namespace
@@ -161,7 +165,9 @@ Routine Group_UpgradeUI::upgradeAnimClose() {
 void Group_UpgradeUI::tuckAway(int levels) const {
     const Button& hidden = button(levels);
     stopSliding(hidden);
-    hidden.node().require<CanvasGroup>().setAlpha(0);
+    auto& group = hidden.node().require<CanvasGroup>();
+    group.setAlpha(0);
+    group.setBlocksRaycasts(false);
     hidden.rectTransform().setAnchoredPosition(kHiddenPos);
 }
 
