@@ -163,7 +163,7 @@ void MainScenePanel::onScendUpdateEvent() {
 
     mS_FingerUI->updateFingerUI();
     if (hintFingers().CurFingerType() == Click_FingerType::Activity)
-        featureButtons->setUnfolded(true);
+        featureButtons->unfoldLeftGroup();
 }
 
 void MainScenePanel::update() {

@@ -109,7 +109,7 @@ void FeatureButtons::Init(FingerUI& finger) {
                 [] { openOverBackdrop(ViewName::SettingPanel); });
     bindGift(kNoviceGift, GiftType::Novice, ViewName::MS_GiftNovicePopout);
     bindGift(kAdvancedGift, GiftType::Advance, ViewName::MS_GiftAdvancePopout);
-    bindButton(kToggle, [this] { setUnfolded(!isUnfolded); });
+    bindButton(kToggle, [this] { onLeftGroupToggleClick(); });
 
     feeding = child<FeedingEntry>("Left/LeftGroup/Btn_Activity");
     feeding->Init(finger);
@@ -138,16 +138,23 @@ void FeatureButtons::onRegisterEvent() {
     tray.sample(trayClip(), tray.length(trayClip()));
 }
 
-void FeatureButtons::setUnfolded(bool unfolded) {
-    if (std::exchange(isUnfolded, unfolded) == unfolded)
-        return;
-    child<Animation>(kTray).play(trayClip());
+void FeatureButtons::onLeftGroupToggleClick() {
+    auto& tray = child<Animation>(kTray);
+    tray.stop();
+    leftToggleIndex = leftToggleIndex == 1 ? 0 : 1;
+    tray.play(trayClip());
     const SpriteMgr& sprites = SpriteMgr::getInst();
-    child<Image>(kToggle).setSprite(unfolded ? sprites.sp_MS_LeftToggleOpen : sprites.sp_MS_LeftToggleClose);
+    child<Image>(kToggle).setSprite(leftToggleIndex == 1 ? sprites.sp_MS_LeftToggleOpen
+                                                         : sprites.sp_MS_LeftToggleClose);
+}
+
+void FeatureButtons::unfoldLeftGroup() {
+    if (leftToggleIndex == 0)
+        onLeftGroupToggleClick();
 }
 
 std::string_view FeatureButtons::trayClip() const {
-    return isUnfolded ? "LeftGroupOpenAnim" : "LeftGroupCloseAnim";
+    return leftToggleIndex == 1 ? "LeftGroupOpenAnim" : "LeftGroupCloseAnim";
 }
 
 void FeatureButtons::refresh() {

@@ -15,7 +15,10 @@ class FeatureButtons : public UIBase {
 public:
     void Init(FingerUI& finger);
 
-    void setUnfolded(bool unfolded);
+    /// Folds the left group when it is unfolded, and unfolds it when it is folded.
+    void onLeftGroupToggleClick();
+    /// Unfolds the left group if it is folded, so that a finger can point into it.
+    void unfoldLeftGroup();
 
 private:
     void onRegisterEvent() override;
@@ -30,7 +33,8 @@ private:
     std::string_view trayClip() const;
 
     Handle<FeedingEntry> feeding;
-    bool isUnfolded = false;
+    /// 1 while the left group is unfolded, 0 while it is folded; the tray shows the end of the clip that it names.
+    int leftToggleIndex = 0;
 };
 
 } // namespace tess
