@@ -15,16 +15,11 @@ constexpr double kMostNotches = 1000;
 
 constexpr std::string_view kRightButton = "right";
 
-/// The right button goes down and up where the mouse is, so the mouse goes to the point first.
-template <void (Input::*send)(glm::vec2, int)>
-void sendRightButton(Input& input, glm::vec2 point) {
-    input.sendPointerMove(point);
-    if constexpr (send != &Input::sendPointerMove)
-        input.sendMouseButton(MouseButton::Right, send == &Input::sendPointerDown);
-}
+/// What a pointer event does with the right mouse button, where the finger is named `right`.
+enum class RightButton { Stays, GoesDown, GoesUp };
 
 /// By a finger, or by the right mouse button where a finger is named `right`.
-template <void (Input::*send)(glm::vec2, int)>
+template <void (Input::*send)(glm::vec2, int), RightButton right>
 void pointerEvent(Call call) {
     const glm::vec2 point = readPoint(call.arguments);
     const bool isRightButton = call.arguments.peek() == kRightButton;
@@ -34,10 +29,15 @@ void pointerEvent(Call call) {
     else if (!call.arguments.empty())
         finger = call.arguments.integer(0, kLastFinger);
     call.arguments.end();
-    if (isRightButton)
-        sendRightButton<send>(call.driver.input(), point);
-    else
-        (call.driver.input().*send)(point, finger);
+    Input& input = call.driver.input();
+    if (isRightButton) {
+        // The right button goes down and up where the mouse is, so the mouse goes to the point first.
+        input.sendPointerMove(point);
+        if constexpr (right != RightButton::Stays)
+            input.sendMouseButton(MouseButton::Right, right == RightButton::GoesDown);
+    } else {
+        (input.*send)(point, finger);
+    }
     call.driver.runFrames(1);
 }
 
@@ -97,9 +97,9 @@ void typeText(Call call) {
 }
 
 const Commands kCommands{
-    {"down", "X Y [FINGER|right]", pointerEvent<&Input::sendPointerDown>},
-    {"move", "X Y [FINGER|right]", pointerEvent<&Input::sendPointerMove>},
-    {"up", "X Y [FINGER|right]", pointerEvent<&Input::sendPointerUp>},
+    {"down", "X Y [FINGER|right]", pointerEvent<&Input::sendPointerDown, RightButton::GoesDown>},
+    {"move", "X Y [FINGER|right]", pointerEvent<&Input::sendPointerMove, RightButton::Stays>},
+    {"up", "X Y [FINGER|right]", pointerEvent<&Input::sendPointerUp, RightButton::GoesUp>},
     {"drag", "X Y X Y", drag},
     {"drag-two", "X Y X Y X Y X Y", dragTwo},
     {"key", "NAME",
