@@ -121,7 +121,7 @@ TEST(Recipes, AMistakeIsReportedWithItsFileAndLine) {
         {"def bud {\n bud }\nmodel \"M\" { bud }", "nests without end"},
         {"let k=[k]\nmodel \"M\" { ball k }", "defined by itself"},
         {"// open\nmodel \"M\" { ball 1\n\n", "never closed"},
-        {"\nland 1 { ball 4 }", "the land reaches"},
+        {"\nland 1 { ball 5 }", "the land reaches"},
         {"land 1 { box 1 at=0,-1,0 }; ornament 2 foot=2 { box 1 }\nisland 3 land=1 { place 2 0,0 }", "no room"},
     };
     for (const auto& mistake : cases)

@@ -164,30 +164,42 @@ TEST_F(Catalogue, EveryLayoutHoldsItsGroupAndStandsOnFreeCells) {
     }
 }
 
+// Two lands' hulls are apart when their models' reaches along the line between their middles add up to less than the
+// distance: the line across it, at the gap, parts them.
 TEST_F(Catalogue, NoTwoLandsOverlapAtTheirDefaultPlaces) {
     struct Place {
         int id;
         Vec3 middle;
-        float reach;
+        const Node* land;
     };
     std::vector<Place> places;
     for (const LandInfo& row : tables.landData.rows()) {
-        float reach = 0;
-        for (const Vertex& vertex : modelOf(build(row)).mesh()->data().vertices)
-            reach = std::max(reach, std::hypot(vertex.position.x, vertex.position.z));
+        const Node* land = &build(row);
         if (row.id == kBoxLand) {
             // Where it lands, and where it stands from the next start on.
-            places.push_back({row.id, {-11.42F, 0, 17.19F}, reach});
-            places.push_back({row.id, {-12.57F, 0, 17.19F}, reach});
+            places.push_back({row.id, {-11.42F, 0, 17.19F}, land});
+            places.push_back({row.id, {-12.57F, 0, 17.19F}, land});
             continue;
         }
         const int slot = std::stoi(row.prefabPath.substr(row.prefabPath.size() - 2)) - 1;
         const Vec3 middle = row.id < kBoxLand ? GameMgr::getLandDefaultPos2(slot) : GameMgr::getLandDefaultPos(slot);
-        places.push_back({row.id, middle, reach});
+        places.push_back({row.id, middle, land});
     }
+    const auto reachTowards = [](const Place& place, Vec3 other) {
+        const Vec3 way = glm::normalize(other - place.middle);
+        const MeshRenderer& model = modelOf(*place.land);
+        float reach = 0;
+        for (const Vertex& vertex : model.mesh()->data().vertices) {
+            const Vec3 out = model.node().transformPoint(vertex.position) - place.land->position();
+            reach = std::max(reach, out.x * way.x + out.z * way.z);
+        }
+        return reach;
+    };
     for (const Place& a : places)
         for (const Place& b : places)
-            EXPECT_TRUE(a.id >= b.id || glm::distance(a.middle, b.middle) > a.reach + b.reach) << a.id << ", " << b.id;
+            EXPECT_TRUE(a.id >= b.id ||
+                        glm::distance(a.middle, b.middle) > reachTowards(a, b.middle) + reachTowards(b, a.middle))
+                << a.id << ", " << b.id;
 }
 
 } // namespace

@@ -24,8 +24,9 @@ constexpr Tolerances kFar{.02f, .09f};
 constexpr float kCoarsening = 1.3f;
 constexpr int kMostRefinement = 4;
 
-/// Default places are as little as 7.2 apart.
-constexpr float kLandReach = 3.6f;
+/// As far as a land may reach from its middle: as large as its island needs, to leave room for the last decoration in
+/// any order. The nearest default places are 7.2 apart, and the catalogue's tests check that no two lands meet there.
+constexpr float kLandReach = 4.3f;
 /// What lies below this height makes up an ornament's foot, and this share of that is its footprint.
 constexpr float kFootHeight = .25f;
 constexpr float kFootShare = .8f;
@@ -137,7 +138,7 @@ private:
         const vec2 foot = footOf(piece.near);
         const vec2 radii = read(statement, "foot", {foot.x, foot.y}).vec2();
         const vec3 size = piece.near.bounds().size();
-        // A large piece may take fewer cells than it covers, so that it still finds room among the others.
+        // A piece may leave the low rim of its base out of its cells, so that it still finds room among the others.
         piece.footprint = cellsWithin(read(statement, "footprint", {radii.x, radii.y}).vec2());
         piece.shadow = glm::max(radii * 1.45f, vec2(size.x, size.z) * .55f) + .1f;
         if (statement.has("deck")) {
