@@ -27,11 +27,6 @@ namespace {
 /// Each seed gives every island its own orders and spots. TESS_ROOM_SEEDS asks for more seeds than these.
 constexpr int kSeeds = 3;
 constexpr int kOrdersPerPlayer = 30;
-/// Two lands can grow no further: Coral Cove, the first, to which the editor's view and the huge fish's rounds are
-/// fitted, and Crystal Hollow, whose default place is 7.2 from the Sunken Temple's. On them one who spreads the
-/// decorations out finds no room for the last about once in three hundred orders, and this is the most that is allowed.
-constexpr std::array kCrowdedIslands{1001, 1007};
-constexpr double kCrowdedShare = .02;
 /// Spots that a player tries, at most, for one that fits; and how many of those the spreading player weighs.
 constexpr int kTries = 80;
 constexpr int kChoices = 6;
@@ -217,9 +212,6 @@ TEST(Islands, CanAllBeFinishedWhereverThePlayerPutTheirEarlierDecorations) {
         Island island(group);
         ++islands;
         for (const Player player : {Player::Anywhere, Player::Spreading}) {
-            std::vector<std::string> crowded;
-            const bool isCrowded =
-                player == Player::Spreading && std::ranges::find(kCrowdedIslands, island.id) != kCrowdedIslands.end();
             for (int seed = 1; seed <= seeds; ++seed) {
                 std::mt19937 random(seed);
                 for (int trial = 0; trial < kOrdersPerPlayer; ++trial) {
@@ -230,11 +222,9 @@ TEST(Islands, CanAllBeFinishedWhereverThePlayerPutTheirEarlierDecorations) {
                     if (trial % 2 == 0)
                         std::rotate(order.begin(), std::ranges::find(order, island.largest()) + 1, order.end());
                     if (std::string deadEnd = island.furnish(order, player, random); !deadEnd.empty())
-                        (isCrowded ? crowded : deadEnds).push_back(std::move(deadEnd));
+                        deadEnds.push_back(std::move(deadEnd));
                 }
             }
-            EXPECT_LE(static_cast<double>(crowded.size()), kCrowdedShare * seeds * kOrdersPerPlayer)
-                << fmt::format("{}", fmt::join(crowded, "\n"));
         }
     }
     EXPECT_EQ(islands, 12);
