@@ -12,6 +12,8 @@
 #include "screens/main/MainScene.h"
 #include "screens/main/MainScenePanel.h"
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 namespace tess {
@@ -19,6 +21,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 const std::string kX1 = "Bottom/Btns/Btn_LevelUpX1";
@@ -27,6 +30,12 @@ const std::string kX100 = "Bottom/Btns/Btn_LevelUpX100";
 const std::string kChest = "Bottom/ClickEarning/Reward/Btn_RewardIcon";
 const std::string kToggle = "Left/LeftGroup/Btn_LeftToggle";
 const std::string kFeed = "Left/LeftGroup/Btn_Activity";
+
+/// Latin letters in lower case; other letters as they are.
+std::string lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return text;
+}
 
 struct ScriptedTutorial : ITutorial {
     bool IsCompleteGuide(int id) const override { return complete.contains(id); }
@@ -197,38 +206,53 @@ TEST_F(MainScreen, ItGrowsWithTheTutorialAndStartsItsLessons) {
     EXPECT_THAT(analytics, ElementsAre("Edit_icon_Appear", "Shop_Popup"));
 }
 
-TEST_F(MainScreen, EveryButtonLeadsToItsScreenAndIsReported) {
+// A screen's title carries the name of the button that opens it, in each language.
+TEST_F(MainScreen, EveryButtonLeadsToItsScreenUnderItsNameAndIsReported) {
     struct Way {
         const char* button;
         const char* view;
         bool coversMainScreen;
         const char* report;
+        /// Below the view.
+        const char* title;
     };
     constexpr Way kWays[]{
-        {"Right/RightGroup/Btn_OrnamentGroup", "FunctionPanel", false, "Story_click"},
-        {"Right/RightGroup/Btn_Fish", "FunctionPanel", false, "ManageFishicon_Click"},
-        {"Right/RightGroup/Btn_Ornament", "FunctionPanel", false, "ManageDecoraicon_Click"},
-        {"Skill/SkillItem_etc", "MS_SkillPopout", true, "Skill_click"},
-        {"Left/Btn_Shop", "ShopPanel", false, "Shop_Cilck"},
-        {"Left/LeftGroup/Btn_Setting", "SettingPanel", true, "Main_Setting_Click"},
-        {"Left/LeftGroup/Btn_Knapsack", "KnapsackPanel", false, "Bag_Cilck"},
-        {"Left/LeftGroup/Btn_Picture", "PicturePanel", true, "Collecttion_Cilck"},
-        {"Left/LeftGroup/Btn_Task", "TaskPanel", true, "Task_Cilck"},
-        {"Left/Btn_Camera", "CameraPanel", false, "Camera_Click"},
-        {"Left/Btn_Build", "EditorPanel", false, "MangeEditicon_Cilck"},
+        {"Right/RightGroup/Btn_OrnamentGroup", "FunctionPanel", false, "Story_click",
+         "bg/ScrollViews/Scrolls/Group/Txt_Title"},
+        {"Right/RightGroup/Btn_Fish", "FunctionPanel", false, "ManageFishicon_Click",
+         "bg/ScrollViews/Scrolls/Fish/Txt_Title"},
+        {"Right/RightGroup/Btn_Ornament", "FunctionPanel", false, "ManageDecoraicon_Click",
+         "bg/ScrollViews/Scrolls/Shop/Txt_Title"},
+        {"Skill/SkillItem_etc", "MS_SkillPopout", true, "Skill_click", "bg/Txt_Title"},
+        {"Left/Btn_Shop", "ShopPanel", false, "Shop_Cilck", "bg/Txt_Title"},
+        {"Left/LeftGroup/Btn_Setting", "SettingPanel", true, "Main_Setting_Click", "bg/Img_Title/Text"},
+        {"Left/LeftGroup/Btn_Knapsack", "KnapsackPanel", false, "Bag_Cilck", "bg/Txt_Title"},
+        {"Left/LeftGroup/Btn_Picture", "PicturePanel", true, "Collecttion_Cilck", "bg/Txt_Title"},
+        {"Left/LeftGroup/Btn_Task", "TaskPanel", true, "Task_Cilck", "bg/Txt_Title"},
+        {"Left/Btn_Camera", "CameraPanel", false, "Camera_Click", nullptr},
+        {"Left/Btn_Build", "EditorPanel", false, "MangeEditicon_Cilck", nullptr},
     };
     UIViewMgr& views = UIViewMgr::getInst();
     tap(kToggle);
-    for (const Way& way : kWays) {
-        SCOPED_TRACE(way.button);
-        journey.play("wait 0.5");
-        tap(way.button);
-        journey.play(std::string("until ") + way.view);
-        EXPECT_EQ(views.IsAcitveView(ViewName::MainScenePanel), way.coversMainScreen);
-        EXPECT_THAT(analytics, Contains(way.report));
-        views.CloseView(way.view);
-        views.closeUIGaussianBlur();
-        MainScene::open(false);
+    for (const char* language : {"1", "0"}) {
+        journey.play(std::string("language ") + language);
+        for (const Way& way : kWays) {
+            SCOPED_TRACE(fmt::format("{} in language {}", way.button, language));
+            journey.play("wait 0.5");
+            const std::string name = text(std::string(way.button) + "/Txt_Name");
+            tap(way.button);
+            journey.play(std::string("until ") + way.view);
+            EXPECT_EQ(views.IsAcitveView(ViewName::MainScenePanel), way.coversMainScreen);
+            EXPECT_THAT(analytics, Contains(way.report));
+            if (way.title != nullptr) {
+                journey.play("wait 1");
+                const std::string title = journey.play(fmt::format("text {}/{}", way.view, way.title))["value"];
+                EXPECT_THAT(lowered(title), HasSubstr(lowered(name)));
+            }
+            views.CloseView(way.view);
+            views.closeUIGaussianBlur();
+            MainScene::open(false);
+        }
     }
 }
 
