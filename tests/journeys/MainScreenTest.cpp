@@ -2,6 +2,7 @@
 #include "economy/rewards/AllRewardMgr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UISystem.h"
 #include "framework/GameMgr.h"
 #include "framework/events/EventConst.h"
 #include "framework/resources/SpriteMgr.h"
@@ -9,6 +10,8 @@
 #include "framework/seams/Tutorial.h"
 #include "framework/utils/GameDataUtils.h"
 #include "journeys/MainScreenFixture.h"
+#include "play/Pointer.h"
+#include "play/WidgetPath.h"
 #include "screens/main/MainScene.h"
 #include "screens/main/MainScenePanel.h"
 
@@ -101,6 +104,38 @@ TEST_F(MainScreen, OnlyATapOnTheWaterEarnsAndFloatsItsAmount) {
     EventManager::getInst().TriggerEvent(EventConst::onMainScenePanelActiveClickEarningEvent, false);
     tapWater();
     EXPECT_EQ(coins(), earned);
+}
+
+TEST_F(MainScreen, EveryDrawnPartOfACounterABuffOrAGiftTakesThePress) {
+    journey.play("furnish 1 0 1 \n enter"); // An island whose decorations earn, so that the per-second pill shows.
+    AllRewardMgr::getInst().onUseKnapsackEvent(1001, 1, ShowUseKanpsackType::None);
+    data().curUserGiftInfoDic.at(GiftType::Novice)->endLimitedTime = GameDataUtils::getCurDayTotalSeconds() + 7200;
+    skip(0);
+
+    struct Press {
+        const char* part;
+        glm::vec2 point; // From the top left, at 1280 x 720.
+    };
+    const Press kPresses[]{
+        {"Up/Earning/Image", {21, 43}}, // The coin, left of its pill
+        {"Up/Earning/Image", {45, 19}}, // and above it.
+        {"Up/Earning/Pill", {238, 42}},
+        {"Up/Earning/PerSecond", {150, 90}},
+        {"Up/Diamond/Image", {268, 43}}, // The diamond, left of its pill
+        {"Up/Diamond/Image", {292, 19}}, // and above it.
+        {"Up/Diamond", {420, 42}},
+        {"Up/Buff/Parent/go_BuffItem/Icon", {469, 24}}, // Above the row.
+        {"Up/Buff/Parent/go_BuffItem", {550, 42}},
+        {"Left/LeftGroup/Btn_GiftNovice/Plate", {140, 186}}, // Below the button; it opens the offer.
+    };
+    for (const auto& [part, point] : kPresses) {
+        SCOPED_TRACE(fmt::format("{} at {} {}", part, point.x, point.y));
+        const Node* hit = uiSystem().raycast(flipped(point));
+        EXPECT_EQ(hit ? pathOf(*hit) : "", std::string("MainScenePanel/bg/") + part);
+        const int taps = water().onlineClickCount();
+        journey.play(fmt::format("tap {} {}", point.x, point.y));
+        EXPECT_EQ(water().onlineClickCount(), taps);
+    }
 }
 
 TEST_F(MainScreen, TheMonthCardTapsUnseen) {
