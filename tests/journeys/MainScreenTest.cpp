@@ -106,7 +106,7 @@ TEST_F(MainScreen, OnlyATapOnTheWaterEarnsAndFloatsItsAmount) {
     EXPECT_EQ(coins(), earned);
 }
 
-TEST_F(MainScreen, EveryDrawnPartOfACounterABuffOrAGiftTakesThePress) {
+TEST_F(MainScreen, EveryDrawnPartOfACounterABuffAGiftOrTheProsperityTakesThePress) {
     journey.play("furnish 1 0 1 \n enter"); // An island whose decorations earn, so that the per-second pill shows.
     AllRewardMgr::getInst().onUseKnapsackEvent(1001, 1, ShowUseKanpsackType::None);
     data().curUserGiftInfoDic.at(GiftType::Novice)->endLimitedTime = GameDataUtils::getCurDayTotalSeconds() + 7200;
@@ -127,6 +127,8 @@ TEST_F(MainScreen, EveryDrawnPartOfACounterABuffOrAGiftTakesThePress) {
         {"Up/Buff/Parent/go_BuffItem/Icon", {469, 24}}, // Above the row.
         {"Up/Buff/Parent/go_BuffItem", {550, 42}},
         {"Left/LeftGroup/Btn_GiftNovice/Plate", {140, 186}}, // Below the button; it opens the offer.
+        {"Up/Prosperity/Btn_Prosperity", {915, 40}},         // The stage's icon, left of the bar,
+        {"Up/Prosperity/Btn_Prosperity", {1091, 82}},        // and the name below it.
     };
     for (const auto& [part, point] : kPresses) {
         SCOPED_TRACE(fmt::format("{} at {} {}", part, point.x, point.y));
@@ -135,6 +137,7 @@ TEST_F(MainScreen, EveryDrawnPartOfACounterABuffOrAGiftTakesThePress) {
         const int taps = water().onlineClickCount();
         journey.play(fmt::format("tap {} {}", point.x, point.y));
         EXPECT_EQ(water().onlineClickCount(), taps);
+        journey.play("home");
     }
 }
 
