@@ -27,7 +27,8 @@ struct Touch {
 ///
 /// The window, the play driver or a test sends events, and nextFrame() takes them in. A button, key or finger changes
 /// at most once a frame and later events wait their turn, so the quickest click is still a press and then a release.
-/// On a desktop finger 0 is the mouse and its left button. On a phone the mouse follows the first touch.
+/// On a desktop finger 0 is the mouse and its left button. On a phone the mouse follows the first touch, or while no
+/// finger is down the mouse itself, and it stands in for two fingers as well (gestureTouches()).
 class Input {
 public:
     explicit Input(Profile profile) : profile_(profile) {}
@@ -53,6 +54,11 @@ public:
     /// Oldest first. A lifted finger stays for one frame, as Ended or Canceled. Always empty on a desktop.
     std::span<const Touch> touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
+    /// What gestures are read from: the touches, or on a phone while no finger is down, two fingers of the mouse's for
+    /// the gestures that one finger cannot make. The wheel pinches them about the pointer, spreading them for a turn
+    /// away from the player, and a drag with the right button moves them together. They are kept out of touches(), so
+    /// that they never tap or press anything.
+    std::span<const Touch> gestureTouches() const;
 
     void sendPointerDown(glm::vec2 position, int finger = 0);
     void sendPointerMove(glm::vec2 position, int finger = 0);
@@ -114,7 +120,10 @@ private:
     bool take(const CancelEvent& event);
     bool takeAsMouse(const PointerEvent& event);
     bool takeAsTouch(const PointerEvent& event);
+    void hover(glm::vec2 position);
     void followFirstTouch();
+    /// Lands the mouse's two fingers, spreads them as the wheel asks, or lifts them when nothing holds them down.
+    void pinchMouseFingers();
 
     Profile profile_;
     std::vector<Event> waiting_;
@@ -125,6 +134,10 @@ private:
     std::array<Switch, static_cast<std::size_t>(Key::Count)> keys_;
     std::string text_;
     std::vector<Touch> touches_;
+    /// None or two.
+    std::vector<Touch> mouseFingers_;
+    /// How many pixels further apart the wheel has still to bring the mouse's fingers.
+    float unspread_ = 0;
 };
 
 /// The current platform's input.

@@ -88,16 +88,20 @@ TEST(TankCamera, TurnsByTheRightButtonAsByAltAndTheLeft) {
         journey.expectAfter(script, change);
 }
 
-// In an empty tank, where nothing else earns.
-TEST(TankCamera, TheRightButtonPressesNothing) {
-    Journey journey;
-    journey.play("enter");
-    const Vec2 shop =
-        flipped(findActiveNode("MainScenePanel/bg/Left/Btn_Shop")->require<RectTransform>().screenRect().center());
-    for (const Vec2& point : {shop, Vec2(640, 400)})
-        journey.play(fmt::format("down {0} {1} right\n wait 0.05\n up {0} {1} right\n wait 1", point.x, point.y));
-    EXPECT_EQ(journey.state("coins"), "0");
-    EXPECT_EQ(journey.state("views"), nlohmann::json::array({"MainScenePanel"}));
+// In an empty tank, where nothing else earns. On a phone the two make gestures, which are not taps.
+TEST(TankCamera, TheRightButtonAndTheWheelPressNothing) {
+    for (const char* profile : {"desktop", "phone"}) {
+        SCOPED_TRACE(profile);
+        Journey journey(fmt::format("--no-guide --profile {}", profile));
+        journey.play("enter");
+        const Vec2 shop =
+            flipped(findActiveNode("MainScenePanel/bg/Left/Btn_Shop")->require<RectTransform>().screenRect().center());
+        for (const Vec2& point : {shop, Vec2(640, 400)})
+            journey.play(fmt::format("down {0} {1} right\n wait 0.05\n up {0} {1} right\n wait 1\n wheel 1\n wait 1",
+                                     point.x, point.y));
+        EXPECT_EQ(journey.state("coins"), "0");
+        EXPECT_EQ(journey.state("views"), nlohmann::json::array({"MainScenePanel"}));
+    }
 }
 
 TEST(TankCamera, ObeysOneFingerAndTwo) {
@@ -109,6 +113,25 @@ TEST(TankCamera, ObeysOneFingerAndTwo) {
     // The finger that is left of two carries on from where it is.
     journey.expectAfter("down 400 300\n down 800 300 1\n up 400 300\n wait 0.1\n move 840 300 1\n up 840 300 1",
                         {.yaw = 10});
+}
+
+// On a phone the mouse makes what a finger cannot: the wheel pinches two fingers, and a right drag moves them together.
+TEST(TankCamera, ObeysTheMouseInPlaceOfTwoFingersOnAPhone) {
+    CameraJourney journey("phone");
+    const Vec2 shop =
+        flipped(findActiveNode("MainScenePanel/bg/Left/Btn_Shop")->require<RectTransform>().screenRect().center());
+    const std::pair<std::string, CameraJourney::Change> cases[] = {
+        {"move 640 360\n wheel 4", {.distance = -4}},
+        // Further than the fingers can close in one go.
+        {"wheel -14", {.distance = 14}},
+        {"wheel 3\n wheel 3\n wheel -2", {.distance = -4}},
+        {"down 600 300 right\n move 650 300 right\n up 650 300 right", {.target = {100 * kPan, 0, 0}}},
+        // The left button is still one finger.
+        {"drag 600 300 500 350", {.yaw = -25, .pitch = 6}},
+        {fmt::format("move {} {}\n wheel 3", shop.x, shop.y), {}},
+    };
+    for (const auto& [script, change] : cases)
+        journey.expectAfter(script, change);
 }
 
 TEST(TankCamera, TheOtherPhoneSchemePansTwistsAndTilts) {

@@ -259,6 +259,36 @@ TEST(Tutorial, TheSwipeLessonTakesEitherWayOfTurningWithAMouse) {
     }
 }
 
+// On a phone the mouse stands in for the fingers: its left button is one, and the wheel and the right button move two.
+TEST(Tutorial, TheCameraLessonsOfAPhoneCanBeFollowedWithAMouse) {
+    const std::string rightDrag = "down 600 300 right \n move 630 300 right \n up 660 300 right";
+    const struct {
+        int id;
+        std::string wrong;
+        std::string gesture;
+    } lessons[] = {
+        {1651, rightDrag, "drag 600 300 660 300"},
+        {1652, "wheel -1", "wheel 1"},
+        {1653, "wheel 1", "wheel -1"},
+        {1654, "wheel 1", rightDrag},
+    };
+    Pupil pupil("--profile phone");
+    for (const int id : stepsUpTo(1610))
+        GuideProgress::complete(id);
+    pupil.play("restart \n until NoviceGuidePanel/Front/Dialog/DialogText/Btn_Next \n expect guideStep == 1650");
+    pupil.play("tap 640 360");
+    for (const auto& lesson : lessons) {
+        pupil.play("until NoviceGuidePanel/Front/Dialog/DialogText/Btn_Next \n tap 640 360 \n until MS_FingerPopout");
+        EXPECT_EQ(Pupil::step(), lesson.id);
+        pupil.play(lesson.wrong + "\n wait 0.5");
+        EXPECT_EQ(Pupil::step(), lesson.id) << lesson.wrong;
+        pupil.play(lesson.gesture + "\n wait 0.5");
+        EXPECT_EQ(Pupil::step(), lesson.id + 1 == 1655 ? 1700 : lesson.id + 1) << lesson.gesture;
+    }
+    pupil.play("until NoviceGuidePanel/Front/Dialog/DialogText/Btn_Next \n tap 640 360 \n wait 1");
+    EXPECT_TRUE(Pupil::isDone(1700));
+}
+
 // A phone has no mouse to speak of, and a desktop learns of the right button, which no desktop keeps for itself.
 TEST(Tutorial, TheCameraLessonSpeaksOfWhatThePlayerHolds) {
     for (const bool isPhone : {false, true}) {

@@ -1,5 +1,6 @@
 #include "platform/Input.h"
 
+#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 
 namespace tess {
@@ -59,6 +60,67 @@ TEST(Input, TwoFingersGoThroughTheirPhasesAndTheMouseFollowsTheFirst) {
     EXPECT_EQ(input.mousePosition(), glm::vec2(8, 9));
     EXPECT_FALSE(input.mouseHeld());
     EXPECT_THAT(phasesNextFrame(input), ElementsAre());
+}
+
+/// The phase of the fingers that gestures are read from, and how far apart the first two are.
+struct Gesture {
+    std::vector<TouchPhase> phases;
+    float span = 0;
+
+    bool operator==(const Gesture&) const = default;
+};
+
+Gesture gestureNextFrame(Input& input) {
+    input.nextFrame();
+    Gesture gesture;
+    for (const Touch& finger : input.gestureTouches())
+        gesture.phases.push_back(finger.phase);
+    if (gesture.phases.size() == 2)
+        gesture.span = glm::distance(input.gestureTouches()[0].position, input.gestureTouches()[1].position);
+    return gesture;
+}
+
+TEST(Input, OnAPhoneTheWheelPinchesTwoFingersThatTouchNothing) {
+    using enum TouchPhase;
+    Input input(Profile::Phone);
+    input.sendPointerMove({500, 300});
+    input.sendWheel(1);
+    const Gesture spread[] = {{{Began, Began}, 400}, {{Moved, Moved}, 425}, {{Ended, Ended}, 425}, {{}, 0}};
+    for (const Gesture& expected : spread) {
+        EXPECT_EQ(gestureNextFrame(input), expected);
+        EXPECT_EQ(input.touchCount(), 0);
+        EXPECT_FALSE(input.mouseHeld());
+    }
+    EXPECT_EQ(input.mousePosition(), glm::vec2(500, 300));
+
+    // Fingers that cannot come closer lift, and land again for the rest.
+    input.sendWheel(-13);
+    const Gesture pinch[] = {{{Began, Began}, 400}, {{Moved, Moved}, 100}, {{Ended, Ended}, 100},
+                             {{Began, Began}, 400}, {{Moved, Moved}, 375}, {{Ended, Ended}, 375}};
+    for (const Gesture& expected : pinch)
+        EXPECT_EQ(gestureNextFrame(input), expected);
+}
+
+TEST(Input, OnAPhoneARightDragMovesTwoFingersTogetherAndAFingerComesFirst) {
+    using enum TouchPhase;
+    Input input(Profile::Phone);
+    input.sendPointerMove({500, 300});
+    input.sendMouseButton(MouseButton::Right, true);
+    EXPECT_EQ(gestureNextFrame(input), (Gesture{{Began, Began}, 400}));
+    input.sendPointerMove({510, 290});
+    input.sendPointerMove({520, 280});
+    input.sendMouseButton(MouseButton::Right, false);
+    EXPECT_EQ(gestureNextFrame(input), (Gesture{{Moved, Moved}, 400}));
+    for (const Touch& finger : input.gestureTouches())
+        EXPECT_EQ(finger.delta, glm::vec2(20, -20));
+    EXPECT_EQ(input.mousePosition(), glm::vec2(520, 280));
+    EXPECT_EQ(gestureNextFrame(input), (Gesture{{Ended, Ended}, 400}));
+    EXPECT_EQ(input.touchCount(), 0);
+
+    input.sendPointerDown({100, 100});
+    input.sendMouseButton(MouseButton::Right, true);
+    EXPECT_EQ(gestureNextFrame(input), (Gesture{{Began}, 0}));
+    EXPECT_EQ(input.mousePosition(), glm::vec2(100, 100));
 }
 
 TEST(Input, KeysRepeatWithoutGoingDownAgainAndWheelAndTextLastOneFrame) {

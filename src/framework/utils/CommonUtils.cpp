@@ -11,7 +11,7 @@
 namespace tess::CommonUtils {
 
 bool IsClickUI(std::span<const Node* const> ignoreTrArray) {
-    const Vec2 point = platform().isPhone() && input().touchCount() == 0 ? Vec2(0) : input().mousePosition();
+    const Vec2 point = platform().isPhone() && input().gestureTouches().empty() ? Vec2(0) : input().mousePosition();
     if (ignoreTrArray.empty())
         return uiSystem().raycast(point) != nullptr;
     const std::vector<Node*> hits = uiSystem().raycastAll(point);

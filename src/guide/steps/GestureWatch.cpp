@@ -44,12 +44,13 @@ bool GestureWatch::hasSwiped() {
 }
 
 bool GestureWatch::isDoneByTwoFingers() {
-    if (input().touchCount() < 2)
+    const std::span<const Touch> fingers = input().gestureTouches();
+    if (fingers.size() < 2)
         return false;
-    const Fingers now{GetTouchPos(0), GetTouchPos(1)};
-    if (GetTouchDown(0) || GetTouchDown(1))
+    const Fingers now{fingers[0].position, fingers[1].position};
+    if (fingers[0].phase == TouchPhase::Began || fingers[1].phase == TouchPhase::Began)
         start = now;
-    if (!start || !(GetTouchUp(0) || GetTouchUp(1)))
+    if (!start || (fingers[0].phase != TouchPhase::Ended && fingers[1].phase != TouchPhase::Ended))
         return false;
 
     const Fingers from = *std::exchange(start, std::nullopt);

@@ -14,7 +14,7 @@ bool landsOrLifts(const Touch& touch) {
 } // namespace
 
 void TouchScheme::OnCameraUpdate() {
-    const std::span<const Touch> touches = input().touches();
+    const std::span<const Touch> touches = input().gestureTouches();
     if (touches.size() == 1)
         onOneFinger(finger.advance(touches[0].position, touches[0].phase != TouchPhase::Moved));
     else if (touches.size() > 1)

@@ -17,8 +17,8 @@ struct TwoFingerMove {
     float spread() const { return glm::distance(to[0], to[1]) - glm::distance(from[0], from[1]); }
 };
 
-/// What the phone's schemes share: it turns the touches into moves of one finger and of two. A finger that lands or
-/// lifts starts the gesture afresh.
+/// What the phone's schemes share: it turns the touches, or the two fingers that the mouse stands in for, into moves of
+/// one finger and of two. A finger that lands or lifts starts the gesture afresh.
 class TouchScheme : public CM_BaseCtrl {
 public:
     void OnCameraUpdate() final;
