@@ -39,10 +39,11 @@ void FishTankMgr::Init() {
 }
 
 // The fish walls are fitted around the lands, the camera centres on the walls, and the ornaments hang on the lands.
+// The box stands first, so that a land which has to make room keeps clear of it too.
 Routine FishTankMgr::DelayInit() {
+    treasureBoxController->Init();
     landController->Init();
     pathController->Init();
-    treasureBoxController->Init();
     smallFishController->Init(AllDataMgr::getInst().curUserFishInfoLst);
     touchController->canTouch = true;
 

@@ -5,6 +5,7 @@
 #include "framework/ui/UIViewMgr.h"
 #include "journeys/PopoutJourney.h"
 #include "world/FishTankMgr.h"
+#include "world/placement/FT_LandController.h"
 #include "world/placement/LandEntity.h"
 #include "world/treasure/FT_TreasureBoxController.h"
 #include "world/treasure/TreasureBoxItem.h"
@@ -16,6 +17,7 @@ class Presents : public testing::Test, public PopoutJourney {
 protected:
     static constexpr int kDiamond = 2001;
     static constexpr int kFiveMinutesOfCoins = 1101;
+    static constexpr int kHundredDaysAndTheFirstWait = 8'640'300;
 
     static UserTreasureBoxInfo& box() { return *player().curUserTreasureBoxInfo; }
     static const Shared<UserGiftInfo>& gift(GiftType type) { return player().curUserGiftInfoDic.at(type); }
@@ -48,7 +50,6 @@ protected:
 
     /// Expects the ornament in the tank after a restart that follows the script.
     void winRarity(std::string_view script) {
-        constexpr int kHundredDaysAndTheFirstWait = 8'640'300;
         settleWithBox();
         const int shown = state("ornamentsShown");
         tapChestAfter(kHundredDaysAndTheFirstWait);
@@ -180,6 +181,23 @@ TEST_F(Presents, ARareOrnamentIsPlacedByThePlayerAndOutlastsARestart) {
 
 TEST_F(Presents, ARareOrnamentIsKeptWhenTheGameQuitsWhileTheLidLifts) {
     winRarity("wait 0.1");
+}
+
+TEST_F(Presents, ARareLandGrantedAsTheGameIsLeftStandsClearOfTheOneBeforeIt) {
+    constexpr int kMossyKnoll = 102;
+    settleWithBox();
+    box().curBoxRewardInfoLst = {{.typeIndex = 2, .id = kMossyKnoll}};
+    tapChestAfter(kHundredDaysAndTheFirstWait);
+    play(R"(tap MS_TreasureBoxRewardPopout/bg/Btn_Ads
+            until EditorPanel
+            wait 2
+            tap EditorPanel/bg/Btn_True
+            wait 5
+            home)");
+    tapChestAfter(kHundredDaysAndTheFirstWait);
+    play("tap MS_TreasureBoxRewardPopout/bg/Btn_Ads \n pause \n resume");
+    ASSERT_EQ(box().curUserLandInfoLst.size(), 2U);
+    EXPECT_TRUE(FishTankMgr::getInst().LandController().CurLandEntityLst().back()->isClear());
 }
 
 } // namespace

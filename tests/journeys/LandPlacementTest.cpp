@@ -93,6 +93,34 @@ TEST(TreasureLands, ALandInTheEditorOutlastsAQuitAndIsGivenUpOnlyByADiscard) {
     EXPECT_EQ(AllDataMgr::getInst().curUserTreasureBoxInfo->curUserLandInfoLst.size(), 2U);
 }
 
+TEST(TreasureLands, StartBesideTheOthersAndComeBackClearOfThem) {
+    J game;
+    const Vec3 firstPlace = J::giveLand(J::kSandyCay).node().position();
+    const auto previewClear = [&game, firstPlace] {
+        const LandEntity& land = game.previewLand(J::kSandyCay, LandUserType::TreasureSale);
+        EXPECT_TRUE(J::mayConfirm());
+        EXPECT_EQ(paintOf(land), MaterialUtils::Mat_Green());
+        // Beside it: Sandy Cay is less than 5 across.
+        EXPECT_LT(glm::distance(land.node().position(), firstPlace), 6.0F);
+        return transformText(land.node().position());
+    };
+    previewClear();
+    game.confirm();
+    game.play("expect lands == 2\nexpect landsShown == 2");
+
+    const std::string third = previewClear();
+    game.restartAtMainScreen();
+    const auto newest = [] { return J::lands().CurLandEntityLst().at(2); };
+    EXPECT_EQ(transformText(newest()->node().position()), third);
+
+    // As an older game kept it: where every land from the box first appears.
+    newest()->node().setPosition(firstPlace);
+    newest()->IdleLandPos();
+    game.restartAtMainScreen();
+    EXPECT_TRUE(newest()->IsTruePos());
+    EXPECT_EQ(newest()->CurUserLandInfo()->position, transformText(newest()->node().position()));
+}
+
 TEST(LandEditing, ClosingOnAMovedLandAsksAndTakesItBackWithItsOrnaments) {
     J game;
     const LandEntity& land = J::giveLand(J::kSandyCay);

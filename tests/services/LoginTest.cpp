@@ -1,3 +1,4 @@
+#include "Allocations.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/LogFile.h"
@@ -186,11 +187,15 @@ TEST(HttpClient, UnpacksAPackedReplyOnItsOwnThread) {
         connection.send(wrapAnswer(incoming.via, incoming.text == "/bomb" ? bomb : gzip(words), true));
     });
     HttpClient client;
+    // Unpacking makes the body anew, so a caller's thread that only waits for the reply and reads it allocates nothing.
     const auto fetched = [&](const std::string& path) {
         const auto exchange = client.start({"http://" + listener.address() + path});
+        const std::size_t before = allocationCount();
         for (int wait = 0; wait < 1000 && !exchange->response(); ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return exchange->response() ? *exchange->response() : HttpResponse{.error = "no response"};
+        const HttpResponse* response = exchange->response();
+        EXPECT_EQ(allocationCount(), before) << path;
+        return response ? *response : HttpResponse{.error = "no response"};
     };
 
     const HttpResponse unpacked = fetched("/words");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Geometry.h"
 #include "engine/scene/Node.h"
 #include "framework/PreCameraPos.h"
 #include "world/camera/PointerTrail.h"
@@ -12,6 +13,8 @@ class CM_BaseCtrl : public Component {
 public:
     /// In place of an angle: no lock, or no request.
     static constexpr float kNoAngle = -1;
+    /// The floor over which the target may move, unless it is limited otherwise. A land within it can be framed.
+    inline static const Bounds kPanArea{{-50, 0, -38}, {50, 0, 30}};
 
     /// Takes the start target from a node and the angles from the camera, and resets.
     void Init(const Node& startPos);
@@ -103,10 +106,10 @@ private:
     float yLimitedAngle = kNoAngle;
     float xLimitedAngle = kNoAngle;
     float yMoveLimitedAngle = kNoAngle;
-    float horizonMax_X = 50;
-    float horizonMin_X = -50;
-    float horizonMax_Z = 30;
-    float horizonMin_Z = -38;
+    float horizonMax_X = kPanArea.max.x;
+    float horizonMin_X = kPanArea.min.x;
+    float horizonMax_Z = kPanArea.max.z;
+    float horizonMin_Z = kPanArea.min.z;
 };
 
 } // namespace tess

@@ -11,6 +11,7 @@
 #include "framework/ui/UIViewMgr.h"
 #include "platform/Log.h"
 #include "world/FishTankMgr.h"
+#include "world/camera/CM_BaseCtrl.h"
 #include "world/camera/FT_CameraController.h"
 #include "world/fish/FT_SmallFishController.h"
 #include "world/fish/SmallFishMapWall.h"
@@ -19,6 +20,7 @@
 #include "world/touch/FT_TouchController.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tess {
 namespace {
@@ -26,6 +28,8 @@ namespace {
 constexpr float kPreviewDistance = 25;
 constexpr float kEditingDistance = 12;
 constexpr int kFirstLandPlacedStep = 1540;
+/// How far apart the places are that a land tries when it looks for room, on rings around where it would stand.
+constexpr float kRoomStep = 0.5F;
 
 /// The last two digits in a template's name are its slot, from 1.
 int slotOf(std::string_view prefabPath) {
@@ -50,16 +54,25 @@ FT_CameraController& camera() {
     return FishTankMgr::getInst().CameraController();
 }
 
+bool canBeFramed(Vec3 place) {
+    const Bounds& area = CM_BaseCtrl::kPanArea;
+    return place.x >= area.min.x && place.x <= area.max.x && place.z >= area.min.z && place.z <= area.max.z;
+}
+
 } // namespace
 
 TESS_COMPONENT(FT_LandController);
 
 void FT_LandController::Init() {
     AllDataMgr& data = AllDataMgr::getInst();
-    for (const auto* records :
-         {&data.curUserLandInfoLst, &data.curUserTreasureBoxInfo->curUserLandInfoLst, &data.curPackageUserLandInfoLst})
+    std::vector<Shared<UserLandInfo>>& won = data.curUserTreasureBoxInfo->curUserLandInfoLst;
+    for (const auto* records : {&data.curUserLandInfoLst, &won, &data.curPackageUserLandInfoLst})
         for (const Shared<UserLandInfo>& record : *records)
             initCreateLandEntity(record);
+    // An older game kept a land from the box where every one first appeared. The newest gives way.
+    for (auto record = won.rbegin(); record != won.rend(); ++record)
+        if (LandEntity* land = getLandEntity((*record)->uniqueID))
+            makeRoomFor(*land);
 }
 
 LandEntity* FT_LandController::initCreateLandEntity(const Shared<UserLandInfo>& userLandInfo) {
@@ -82,6 +95,39 @@ void FT_LandController::recordDefaultPlace(UserLandInfo& userLandInfo) {
     userLandInfo.lossySacle = transformText(Vec3(1));
 }
 
+void FT_LandController::makeRoomFor(LandEntity& land) {
+    if (moveToRoom(land))
+        land.IdleLandPos();
+    // Which ends the watch of its colliders.
+    land.ReSetMaterial();
+}
+
+bool FT_LandController::moveToRoom(LandEntity& land) {
+    if (land.isClear())
+        return false;
+    Node& node = land.node();
+    const Vec3 wanted = node.position();
+    // Rings around the wanted place, the nearest first, until they lie beyond every corner of the area.
+    const Bounds& area = CM_BaseCtrl::kPanArea;
+    const Vec3 toCorner = glm::max(glm::abs(area.min - wanted), glm::abs(area.max - wanted));
+    const float farthest = glm::length(Vec2(toCorner.x, toCorner.z));
+    for (int ring = 1; ring * kRoomStep <= farthest; ++ring) {
+        const float radius = ring * kRoomStep;
+        const int places = static_cast<int>(std::ceil(2 * kPi * radius / kRoomStep));
+        for (int index = 0; index < places; ++index) {
+            const float angle = 2 * kPi * static_cast<float>(index) / static_cast<float>(places);
+            const Vec3 place = wanted + Vec3(std::cos(angle), 0, std::sin(angle)) * radius;
+            if (!canBeFramed(place))
+                continue;
+            node.setPosition(place);
+            if (land.isClear())
+                return true;
+        }
+    }
+    node.setPosition(wanted);
+    return false;
+}
+
 LandEntity* FT_LandController::getLandEntity(std::int64_t uniqueId) const {
     const auto found = std::ranges::find(curLandEntityLst, uniqueId, [](const auto& land) { return land->uniqueID(); });
     return found == curLandEntityLst.end() ? nullptr : found->get();
@@ -95,7 +141,7 @@ void FT_LandController::CreateLandEntity(int id, LandUserType landUserType) {
     // A land from the box is the player's from the moment the box opens, as its rarities are, so that a save while it
     // is being placed keeps it: the next start puts it where its preview appeared. A discard gives it up.
     if (landUserType == LandUserType::TreasureSale) {
-        recordDefaultPlace(*cacheUserLandInfo);
+        land->IdleLandPos();
         AllDataMgr::getInst().onTreasureRewardLand(cacheUserLandInfo);
     }
     land->onActiveMap(true);
@@ -116,6 +162,11 @@ LandEntity* FT_LandController::CreateLandEntityGo(int id, LandUserType landUserT
     land->node().setPosition(defaultPlaceOf(*record));
     log::info(">>>>>>>>>>>>>>>>>>>>>>>>");
     land->Init(record);
+    // As a new ornament does, it starts where it fits, and it goes back there.
+    if (moveToRoom(*land)) {
+        land->ClearMoveStack();
+        land->PushMovePos();
+    }
     camera().setCameraFollow2(land->Tr_Head().position(), kPreviewDistance);
     return land;
 }

@@ -29,6 +29,9 @@ public:
     LandEntity* initCreateLandEntity(const Shared<UserLandInfo>& userLandInfo);
     /// Writes the place where a land of its kind first appears into a record, for one that skips the editor.
     static void recordDefaultPlace(UserLandInfo& userLandInfo);
+    /// Moves a placed land that overlaps another to the nearest room, and records it there. A land from the box is
+    /// recorded before it is confirmed, so it is the one that can be saved inside another.
+    static void makeRoomFor(LandEntity& land);
 
     /// The placed lands, oldest first.
     const std::vector<Handle<LandEntity>>& CurLandEntityLst() const { return curLandEntityLst; }
@@ -63,6 +66,9 @@ private:
     float dragHeight() const override;
     LandEntity* instantiateLand(const UserLandInfo& record) const;
     LandEntity* CreateLandEntityGo(int id, LandUserType landUserType);
+    /// Moves a land that overlaps another, at its height, to the nearest place where it is clear and that the camera
+    /// can frame. It stays if no such place is free. Whether it moved.
+    static bool moveToRoom(LandEntity& land);
     bool obtainPreview() const;
     Routine showNewLand();
     void finishPlacement();

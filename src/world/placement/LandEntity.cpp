@@ -49,13 +49,17 @@ Node& LandEntity::Tr_Head() const {
     return MapEntity() ? MapEntity()->node() : node();
 }
 
+bool LandEntity::isClear() {
+    return std::ranges::all_of(landEntityTouchArr, [](const auto& touch) { return touch->IsTruePos(); });
+}
+
 bool LandEntity::IsTruePos() {
-    const bool isClear = std::ranges::all_of(landEntityTouchArr, [](const auto& touch) { return touch->IsTruePos(); });
-    if (isClear)
+    const bool clear = isClear();
+    if (clear)
         setGreen();
     else
         setRed();
-    return isClear;
+    return clear;
 }
 
 void LandEntity::setStandardColor(const std::shared_ptr<Material>& mat) {

@@ -27,7 +27,10 @@ public:
     /// The points that the fish walls must enclose.
     const std::vector<Handle<Node>>& FishMapCheckPointLst() const { return fishMapCheckPointLst; }
 
-    /// Whether it is clear of every other land. Also paints it green or red.
+    /// Whether it is clear of every other land where it stands now. From then on its colliders keep watch, until
+    /// ReSetMaterial.
+    bool isClear();
+    /// The same, and paints it green or red.
     bool IsTruePos() override;
     void setStandardColor(const std::shared_ptr<Material>& mat) override;
     void ReSetMaterial() override;

@@ -92,7 +92,8 @@ void grantAtOnce(const BoxRewardInfo& rarity) {
         const auto land = std::make_shared<UserLandInfo>(row, LandUserType::TreasureSale);
         FT_LandController::recordDefaultPlace(*land);
         AllDataMgr::getInst().onTreasureRewardLand(land);
-        tank.LandController().initCreateLandEntity(land);
+        if (LandEntity* entity = tank.LandController().initCreateLandEntity(land))
+            FT_LandController::makeRoomFor(*entity);
     }
     if (const auto row = ornamentOf(rarity)) {
         const auto ornament = std::make_shared<UserOrnamentInfo>(row, OrnamentUserType::TreasureSale);
