@@ -39,11 +39,12 @@ void FishTankMgr::Init() {
 }
 
 // The fish walls are fitted around the lands, the camera centres on the walls, and the ornaments hang on the lands.
-// The box stands first, so that a land which has to make room keeps clear of it too.
+// Lands from the box make room once the box stands, so that they keep clear of it too.
 Routine FishTankMgr::DelayInit() {
-    treasureBoxController->Init();
     landController->Init();
     pathController->Init();
+    treasureBoxController->Init();
+    landController->makeRoomForWonLands();
     smallFishController->Init(AllDataMgr::getInst().curUserFishInfoLst);
     touchController->canTouch = true;
 

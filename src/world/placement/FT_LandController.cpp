@@ -65,11 +65,15 @@ TESS_COMPONENT(FT_LandController);
 
 void FT_LandController::Init() {
     AllDataMgr& data = AllDataMgr::getInst();
-    std::vector<Shared<UserLandInfo>>& won = data.curUserTreasureBoxInfo->curUserLandInfoLst;
-    for (const auto* records : {&data.curUserLandInfoLst, &won, &data.curPackageUserLandInfoLst})
+    for (const auto* records :
+         {&data.curUserLandInfoLst, &data.curUserTreasureBoxInfo->curUserLandInfoLst, &data.curPackageUserLandInfoLst})
         for (const Shared<UserLandInfo>& record : *records)
             initCreateLandEntity(record);
-    // An older game kept a land from the box where every one first appeared. The newest gives way.
+}
+
+// An older game kept a land from the box where every one first appeared. The newest gives way.
+void FT_LandController::makeRoomForWonLands() {
+    const std::vector<Shared<UserLandInfo>>& won = AllDataMgr::getInst().curUserTreasureBoxInfo->curUserLandInfoLst;
     for (auto record = won.rbegin(); record != won.rend(); ++record)
         if (LandEntity* land = getLandEntity((*record)->uniqueID))
             makeRoomFor(*land);

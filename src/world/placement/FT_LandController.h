@@ -32,6 +32,8 @@ public:
     /// Moves a placed land that overlaps another to the nearest room, and records it there. A land from the box is
     /// recorded before it is confirmed, so it is the one that can be saved inside another.
     static void makeRoomFor(LandEntity& land);
+    /// The same for every land from the box, the newest first, once everything else in the tank stands.
+    void makeRoomForWonLands();
 
     /// The placed lands, oldest first.
     const std::vector<Handle<LandEntity>>& CurLandEntityLst() const { return curLandEntityLst; }
