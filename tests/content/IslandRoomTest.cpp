@@ -54,7 +54,7 @@ enum class Player {
 };
 constexpr std::array kPlayers{Player::Anywhere, Player::Spreading, Player::Even, Player::CatalogueFirst};
 /// The catalogue decorations put down first: one for so many cells of the land.
-constexpr int kCellsPerCatalogueDecoration = 12;
+constexpr int kCellsPerCatalogueDecoration = 6;
 /// From a cell to each of its neighbours.
 constexpr float kColumn = 1.5F * MapEntity::kCellSize;
 constexpr float kHalfRow = 0.8660254F * MapEntity::kCellSize;
@@ -148,9 +148,8 @@ public:
         return static_cast<int>(std::ranges::max_element(pieces, {}, &Piece::footprint) - pieces.begin());
     }
 
-    /// Buys and places every decoration in an order. Empty if each found room, else where it ended. Without
-    /// `mayMakeRoom` a decoration that starts where it does not fit is a dead end.
-    std::string furnish(const std::vector<int>& order, Player player, std::mt19937& random, bool mayMakeRoom = true) {
+    /// Buys and places every decoration in an order. Empty if each found room, else where it ended.
+    std::string furnish(const std::vector<int>& order, Player player, std::mt19937& random) {
         clear();
         if (player == Player::CatalogueFirst)
             putDownCatalogue(random);
@@ -160,7 +159,7 @@ public:
             if (!startsWhereItFits(piece)) {
                 if (RoomMaker::hasRoom(ornament, *land))
                     return fmt::format("island {}: {} fits, but not where it starts", id, piece.ornamentId());
-                if (!mayMakeRoom || !makesRoom(piece))
+                if (!makesRoom(piece))
                     return deadEnd(order, placed, player);
             }
             const Vec3 start = ornament.node().position();
@@ -237,15 +236,13 @@ private:
         RoomMaker::Island island{.land = land, .lands = {land}, .layout = spots, .own = own};
         if (!RoomMaker(*piece.ornament, std::move(island), piece.layoutEntry.get()).makeRoom())
             return false;
-        return std::ranges::all_of(before,
-                                   [](const auto& placed) {
-                                       const auto& [ornament, place] = placed;
-                                       return ornament->node().position() == place ||
-                                              (ornament->IsTruePos() &&
-                                               ornament->CurUserOrnamentInfo()->localPosition ==
-                                                   transformText(ornament->node().localPosition()));
-                                   }) &&
-               fits(*piece.ornament);
+        const auto standsWhereItsRecordSays = [](OrnamentEntity& ornament) {
+            return ornament.IsTruePos() &&
+                   ornament.CurUserOrnamentInfo()->localPosition == transformText(ornament.node().localPosition());
+        };
+        return fits(*piece.ornament) && std::ranges::all_of(before, [&](const auto& placed) {
+                   return placed.first->node().position() == placed.second || standsWhereItsRecordSays(*placed.first);
+               });
     }
 
     /// Puts the ornament on a spot of the player's choosing, at any heading, where it fits. False where it finds none.
@@ -308,7 +305,7 @@ private:
             if (cell->isFree())
                 cells.push_back(cell.get());
         std::ranges::shuffle(cells, random);
-        std::ranges::stable_sort(cells, std::greater(), [&steps](const auto* cell) { return steps[cell]; });
+        std::ranges::stable_sort(cells, std::greater(), [&steps](const auto* cell) { return steps.at(cell); });
         for (const OrnamentPosItem* cell : cells)
             for (const float heading : kHeadings) {
                 const Vec3 spot = cell->node().position();
@@ -343,7 +340,7 @@ private:
 };
 
 /// Dead ends over every island, player, seed and order.
-std::vector<std::string> furnishEveryIsland(int seeds, bool mayMakeRoom) {
+std::vector<std::string> furnishEveryIsland(int seeds) {
     ResourcesMgr& tables = ResourcesMgr::getInst();
     const std::vector<int> smallOnes = smallCatalogueDecorations();
     std::vector<std::string> deadEnds;
@@ -360,7 +357,7 @@ std::vector<std::string> furnishEveryIsland(int seeds, bool mayMakeRoom) {
                     // Every other time the largest comes last, when there is least room for it.
                     if (trial % 2 == 0)
                         std::rotate(order.begin(), std::ranges::find(order, island.largest()) + 1, order.end());
-                    if (std::string deadEnd = island.furnish(order, player, random, mayMakeRoom); !deadEnd.empty())
+                    if (std::string deadEnd = island.furnish(order, player, random); !deadEnd.empty())
                         deadEnds.push_back(std::move(deadEnd));
                 }
             }
@@ -374,7 +371,7 @@ TEST(Islands, CanAllBeFinishedWhereverThePlayerPutTheirEarlierDecorations) {
     ASSERT_TRUE(ResourcesMgr::getInst().Init());
     EXPECT_EQ(ResourcesMgr::getInst().ornamentGroupData.rows().size(), 12U);
     const char* asked = std::getenv("TESS_ROOM_SEEDS");
-    EXPECT_THAT(furnishEveryIsland(asked ? std::atoi(asked) : kSeeds, true), testing::IsEmpty());
+    EXPECT_THAT(furnishEveryIsland(asked ? std::atoi(asked) : kSeeds), testing::IsEmpty());
     EXPECT_THAT(log::problems(), testing::IsEmpty());
 }
 

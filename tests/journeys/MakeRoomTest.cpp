@@ -8,6 +8,7 @@
 #include "world/placement/MapEntity.h"
 #include "world/placement/OrnamentEntity.h"
 
+#include <algorithm>
 #include <map>
 
 namespace tess {
@@ -38,6 +39,10 @@ protected:
     static LandEntity& land() {
         return *FishTankMgr::getInst().LandController().getLandEntity(group(0).cacheLandUniqueId);
     }
+    static LandEntity& shopLand() {
+        const auto& all = FishTankMgr::getInst().LandController().CurLandEntityLst();
+        return **std::ranges::find_if(all, [](const auto& other) { return other.get() != &land(); });
+    }
     static bool mayConfirm() {
         return UIViewMgr::getInst().getView<EditorPanel>(ViewName::EditorPanel)->Btn_True().interactable();
     }
@@ -60,7 +65,8 @@ TEST_F(FullIsland, MakesRoomForTheLandmarkAndKeepsEveryPieceWhereItIsLeft) {
 
     play("tap EditorPanel/bg/NoRoom/Btn_MakeRoom\nwait 0.5\nhidden EditorPanel/bg/NoRoom");
     EXPECT_TRUE(mayConfirm());
-    const int owned = state("ornaments");
+    EXPECT_FALSE(shopLand().riders().empty()) << "the sea grass in the way goes to the other land";
+    const std::size_t owned = state("ornaments");
     play("tap EditorPanel/bg/Btn_True\nuntil FunctionPanel\nwait 1");
     EXPECT_TRUE(group(0).IsBuyAllOrnament());
     EXPECT_EQ(state("ornaments"), owned + 1);
