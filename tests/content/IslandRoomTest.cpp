@@ -1,11 +1,14 @@
 #include "economy/UserOrnamentGroupEditorData.h"
 #include "engine/scene/Template.h"
 #include "framework/resources/ResourcesMgr.h"
+#include "framework/utils/ConvertUtils.h"
 #include "support/TestWorld.h"
 #include "world/placement/LandEntity.h"
 #include "world/placement/MapEntity.h"
 #include "world/placement/OrnamentEntity.h"
 #include "world/placement/OrnamentPosTrigger.h"
+#include "world/placement/RoomMaker.h"
+#include "world/placement/TransformText.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -13,20 +16,25 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <numeric>
 #include <random>
+#include <unordered_map>
 #include <unordered_set>
 
 // Every island can be finished, whatever the player did with its earlier decorations. They are bought one by one, in
 // many orders, and each goes to a spot of the player's choosing where the editor accepts it. When its turn comes, each
-// must start where the editor accepts it, which is its spot in the layout or the nearest room that the game finds. The
-// checks are the editor's own: the rays of the footprint, and the cells that the placed decorations hold.
+// must start where the editor accepts it, which is its spot in the layout or the nearest room that the game finds, or
+// else be put there by "Make room". The checks are the editor's own: the rays of the footprint, and the cells that the
+// placed decorations hold.
 namespace tess {
 namespace {
 
 /// Each seed gives every island its own orders and spots. TESS_ROOM_SEEDS asks for more seeds than these.
 constexpr int kSeeds = 3;
 constexpr int kOrdersPerPlayer = 30;
+/// The even and the catalogue-first players take longer over each decoration.
+constexpr int kOrdersPerSlowPlayer = 10;
 /// Spots that a player tries, at most, for one that fits; and how many of those the spreading player weighs.
 constexpr int kTries = 80;
 constexpr int kChoices = 6;
@@ -39,7 +47,20 @@ enum class Player {
     Anywhere,
     /// As far as it can from those already there, which leaves gaps between them all over the island.
     Spreading,
+    /// Into the middle of the widest free part of the island, as one who wants a tidy, balanced island does.
+    Even,
+    /// Fills the land with small decorations from the catalogue first, and confirms the island's where they start.
+    CatalogueFirst,
 };
+constexpr std::array kPlayers{Player::Anywhere, Player::Spreading, Player::Even, Player::CatalogueFirst};
+/// The catalogue decorations put down first: one for so many cells of the land.
+constexpr int kCellsPerCatalogueDecoration = 6;
+/// From a cell to each of its neighbours.
+constexpr float kColumn = 1.5F * MapEntity::kCellSize;
+constexpr float kHalfRow = 0.8660254F * MapEntity::kCellSize;
+constexpr std::array kNeighbours{Vec3(0, 0, 2 * kHalfRow),    Vec3(0, 0, -2 * kHalfRow),
+                                 Vec3(kColumn, 0, kHalfRow),  Vec3(kColumn, 0, -kHalfRow),
+                                 Vec3(-kColumn, 0, kHalfRow), Vec3(-kColumn, 0, -kHalfRow)};
 
 Node& build(const std::string& path) {
     Node* node = instantiate(path);
@@ -57,11 +78,12 @@ LandEntity& buildLand(int id) {
     return land;
 }
 
-OrnamentEntity& buildOrnament(int id) {
-    auto& ornament = build(fmt::format("Prefabs/FT_Ornament/Group/Or_Entity_{}", id)).require<OrnamentEntity>();
-    ornament.Init(
-        std::make_shared<UserOrnamentInfo>(ResourcesMgr::getInst().getOrnamentInfo(id), OrnamentUserType::PackageSale),
-        false);
+OrnamentEntity& buildOrnament(int id, OrnamentUserType type = OrnamentUserType::PackageSale) {
+    constexpr std::array kFolders{"", "Plant", "Stone", "Rock", "Treasures", "Special", "Group"};
+    const Shared<OrnamentInfo> row = ResourcesMgr::getInst().getOrnamentInfo(id);
+    auto& ornament = build(fmt::format("Prefabs/FT_Ornament/{}/Or_Entity_{}", kFolders.at(row->ornamentType), id))
+                         .require<OrnamentEntity>();
+    ornament.Init(std::make_shared<UserOrnamentInfo>(row, type), false);
     return ornament;
 }
 
@@ -72,15 +94,40 @@ bool fits(OrnamentEntity& ornament) {
     return fits;
 }
 
-/// One island's land and decorations, built once and furnished again and again.
+/// The small decorations of the catalogue.
+std::vector<int> smallCatalogueDecorations() {
+    std::vector<int> ids;
+    for (const OrnamentInfo& row : ResourcesMgr::getInst().ornamentData.rows())
+        if (row.ornamentType < 6 && row.OrnamentSizeType() == OrnamentSizeType::Small)
+            ids.push_back(row.id);
+    return ids;
+}
+
+std::string_view nameOf(Player player) {
+    constexpr std::array kNames{"anywhere", "spreading", "even", "catalogue first"};
+    return kNames.at(static_cast<std::size_t>(player));
+}
+
+/// One island's land and decorations, built once and furnished again and again, with as many small decorations from
+/// the catalogue as its land is wide for one who puts those down first.
 class Island {
 public:
-    explicit Island(const OrnamentGroupInfo& group) : id(group.id), land(&buildLand(group.LandId)) {
+    Island(const OrnamentGroupInfo& group, const std::vector<int>& smallOnes)
+        : id(group.id), land(&buildLand(group.LandId)) {
         const auto layout = UserOrnamentGroupEditorData::load(group.editorDataId);
         if (!layout)
             throw std::runtime_error(fmt::format("island {} has no layout", id));
-        for (const Shared<UserOrnamentInfo>& entry : layout->userOrnamentInfoLst)
+        for (const Shared<UserOrnamentInfo>& entry : layout->userOrnamentInfoLst) {
             pieces.push_back({&buildOrnament(entry->row().id), entry});
+            own.insert(pieces.back().ornament->uniqueID());
+        }
+        spots = layout->userOrnamentInfoLst;
+        const int extras = land->ornamentPosItemLstCount() / kCellsPerCatalogueDecoration;
+        for (int extra = 0; extra < extras; ++extra)
+            catalogue.push_back(&buildOrnament(smallOnes.at(extra % smallOnes.size()), OrnamentUserType::Sale));
+        for (const Handle<OrnamentPosItem>& cell : map().cells())
+            if (std::ranges::any_of(kNeighbours, [&](Vec3 step) { return !neighbour(*cell, step); }))
+                rim.insert(cell.get());
     }
 
     // Nothing of an island is left for the rays of the next, whose land stands in the same place.
@@ -88,6 +135,8 @@ public:
         clear();
         for (const Piece& piece : pieces)
             piece.ornament->node().destroyNow();
+        for (OrnamentEntity* extra : catalogue)
+            extra->node().destroyNow();
         land->node().destroyNow();
     }
     Island(const Island&) = delete;
@@ -102,18 +151,25 @@ public:
     /// Buys and places every decoration in an order. Empty if each found room, else where it ended.
     std::string furnish(const std::vector<int>& order, Player player, std::mt19937& random) {
         clear();
-        std::vector<Vec3> placed;
-        for (const int index : order) {
-            const Piece& piece = pieces.at(index);
-            if (!startsWhereItFits(piece))
-                return deadEnd(order, placed.size());
-            const Vec3 start = piece.ornament->node().position();
-            const std::optional<Vec3> spot = choose(*piece.ornament, player, placed, random);
+        if (player == Player::CatalogueFirst)
+            putDownCatalogue(random);
+        for (std::size_t placed = 0; placed < order.size(); ++placed) {
+            const Piece& piece = pieces.at(order[placed]);
+            OrnamentEntity& ornament = *piece.ornament;
+            if (!startsWhereItFits(piece)) {
+                if (RoomMaker::hasRoom(ornament, *land))
+                    return fmt::format("island {}: {} fits, but not where it starts", id, piece.ornamentId());
+                if (!makesRoom(piece))
+                    return deadEnd(order, placed, player);
+            }
+            const Vec3 start = ornament.node().position();
+            const Quat facing = ornament.node().rotation();
             // One who finds no other spot confirms it where it started.
-            if (!spot)
-                startsWhereItFits(piece);
-            piece.ornament->settleOn(*land, true);
-            placed.push_back(spot.value_or(start));
+            if (player != Player::CatalogueFirst && !choose(ornament, player, random)) {
+                ornament.node().setPosition(start);
+                ornament.node().setRotation(facing);
+            }
+            ornament.settleOn(*land, true);
         }
         return {};
     }
@@ -131,11 +187,31 @@ private:
         int ornamentId() const { return layoutEntry->row().id; }
     };
 
+    const MapEntity& map() const { return *land->MapEntity(); }
+
+    OrnamentPosItem* neighbour(const OrnamentPosItem& cell, Vec3 step) const {
+        return map().getOrnamentPosItem(cell.node().position() + step);
+    }
+
     void clear() const {
-        for (const Piece& piece : pieces) {
-            piece.ornament->releaseCells();
-            piece.ornament->node().setParent(nullptr);
-            piece.ornament->node().setPosition(kPutAway);
+        std::vector<OrnamentEntity*> all = catalogue;
+        for (const Piece& piece : pieces)
+            all.push_back(piece.ornament);
+        for (OrnamentEntity* ornament : all) {
+            ornament->releaseCells();
+            ornament->node().setParent(nullptr);
+            ornament->node().setPosition(kPutAway);
+        }
+    }
+
+    /// Each where it fits, at random. One that finds no room stays out of the way.
+    void putDownCatalogue(std::mt19937& random) const {
+        for (OrnamentEntity* extra : catalogue) {
+            extra->node().setParent(&land->node());
+            if (choose(*extra, Player::Anywhere, random))
+                extra->settleOn(*land, true);
+            else
+                extra->node().setParent(nullptr);
         }
     }
 
@@ -144,16 +220,40 @@ private:
         OrnamentEntity& ornament = *piece.ornament;
         ornament.node().setParent(&land->node());
         ornament.takePose(*piece.layoutEntry);
-        const auto room = ornament.findRoom(*land->MapEntity(), ornament.node().position());
+        const auto room = ornament.findRoom(map(), ornament.node().position());
         if (room)
             ornament.moveInto(*room);
         return room && fits(ornament);
     }
 
-    /// Puts the ornament on a spot of the player's choosing, at any heading, where it fits, and says where that is.
-    std::optional<Vec3> choose(OrnamentEntity& ornament, Player player, const std::vector<Vec3>& placed,
-                               std::mt19937& random) const {
-        const auto& cells = land->MapEntity()->cells();
+    /// As the editor's "Make room" does, with no other land to send the catalogue's decorations to. Each piece that it
+    /// moves must hold its cells where it goes, and have that written into its record.
+    bool makesRoom(const Piece& piece) const {
+        std::vector<std::pair<OrnamentEntity*, Vec3>> before;
+        for (OrnamentEntity* placed : land->riders())
+            if (placed != piece.ornament)
+                before.emplace_back(placed, placed->node().position());
+        RoomMaker::Island island{.land = land, .lands = {land}, .layout = spots, .own = own};
+        if (!RoomMaker(*piece.ornament, std::move(island), piece.layoutEntry.get()).makeRoom())
+            return false;
+        const auto standsWhereItsRecordSays = [](OrnamentEntity& ornament) {
+            return ornament.IsTruePos() &&
+                   ornament.CurUserOrnamentInfo()->localPosition == transformText(ornament.node().localPosition());
+        };
+        return fits(*piece.ornament) && std::ranges::all_of(before, [&](const auto& placed) {
+                   return placed.first->node().position() == placed.second || standsWhereItsRecordSays(*placed.first);
+               });
+    }
+
+    /// Puts the ornament on a spot of the player's choosing, at any heading, where it fits. False where it finds none.
+    bool choose(OrnamentEntity& ornament, Player player, std::mt19937& random) const {
+        if (player == Player::Even)
+            return chooseTheWidestGap(ornament, random);
+        std::vector<Vec3> placed;
+        for (const OrnamentEntity* other : land->riders())
+            if (other != &ornament)
+                placed.push_back(other->node().position());
+        const auto& cells = map().cells();
         std::uniform_int_distribution<std::size_t> anyCell(0, cells.size() - 1);
         std::uniform_int_distribution<std::size_t> anyHeading(0, kHeadings.size() - 1);
         const auto clearance = [&placed](Vec3 spot) {
@@ -162,59 +262,95 @@ private:
                 nearest = std::min(nearest, glm::distance(spot, other));
             return nearest;
         };
-        const auto turnTo = [&ornament](Vec3 spot, float heading) {
-            ornament.node().setPosition(spot);
-            ornament.node().setRotation(angleAxis(heading, kUp));
-        };
 
         struct Choice {
             Vec3 spot;
             float heading;
         };
         std::optional<Choice> best;
-        const int wanted = player == Player::Anywhere ? 1 : kChoices;
+        const int wanted = player == Player::Spreading ? kChoices : 1;
         for (int tries = 0, found = 0; tries < kTries && found < wanted; ++tries) {
             const Choice choice{cells[anyCell(random)]->node().position(), kHeadings.at(anyHeading(random))};
-            turnTo(choice.spot, choice.heading);
+            turnTo(ornament, choice.spot, choice.heading);
             if (!fits(ornament))
                 continue;
             ++found;
             if (!best || clearance(choice.spot) > clearance(best->spot))
                 best = choice;
         }
-        if (!best)
-            return std::nullopt;
-        turnTo(best->spot, best->heading);
-        return best->spot;
+        if (best)
+            turnTo(ornament, best->spot, best->heading);
+        return best.has_value();
     }
 
-    std::string deadEnd(const std::vector<int>& order, std::size_t placed) const {
+    /// The cells farthest from anything placed and from the rim first, in steps from cell to cell; of those equally
+    /// far, any. At the first where it fits, at any heading.
+    bool chooseTheWidestGap(OrnamentEntity& ornament, std::mt19937& random) const {
+        std::unordered_map<const OrnamentPosItem*, int> steps;
+        std::deque<const OrnamentPosItem*> reached;
+        for (const bool isTaken : {true, false})
+            for (const Handle<OrnamentPosItem>& cell : map().cells())
+                if (isTaken ? !cell->isFree() : rim.contains(cell.get()) && cell->isFree()) {
+                    steps.emplace(cell.get(), isTaken ? 0 : 1);
+                    reached.push_back(cell.get());
+                }
+        for (; !reached.empty(); reached.pop_front())
+            for (const Vec3& step : kNeighbours)
+                if (const OrnamentPosItem* next = neighbour(*reached.front(), step))
+                    if (steps.try_emplace(next, steps.at(reached.front()) + 1).second)
+                        reached.push_back(next);
+
+        std::vector<const OrnamentPosItem*> cells;
+        for (const Handle<OrnamentPosItem>& cell : map().cells())
+            if (cell->isFree())
+                cells.push_back(cell.get());
+        std::ranges::shuffle(cells, random);
+        std::ranges::stable_sort(cells, std::greater(), [&steps](const auto* cell) { return steps.at(cell); });
+        for (const OrnamentPosItem* cell : cells)
+            for (const float heading : kHeadings) {
+                const Vec3 spot = cell->node().position();
+                const std::vector<OrnamentPosItem*> under = ornament.cellsUnder(map(), spot, angleAxis(heading, kUp));
+                if (under.empty() || !std::ranges::all_of(under, &OrnamentPosItem::isFree))
+                    continue;
+                turnTo(ornament, spot, heading);
+                if (fits(ornament))
+                    return true;
+            }
+        return false;
+    }
+
+    static void turnTo(OrnamentEntity& ornament, Vec3 spot, float heading) {
+        ornament.node().setPosition(spot);
+        ornament.node().setRotation(angleAxis(heading, kUp));
+    }
+
+    std::string deadEnd(const std::vector<int>& order, std::size_t placed, Player player) const {
         std::vector<int> ids;
         for (const int index : order)
             ids.push_back(pieces.at(index).ornamentId());
-        return fmt::format("island {}: no room for {} after {} of [{}]", id, ids.at(placed), placed,
-                           fmt::join(ids, " "));
+        return fmt::format("island {}, {} player: no room for {} after {} of [{}]", id, nameOf(player), ids.at(placed),
+                           placed, fmt::join(ids, " "));
     }
 
     std::vector<Piece> pieces;
+    SharedList<UserOrnamentInfo> spots;
+    std::unordered_set<std::int64_t> own;
+    std::vector<OrnamentEntity*> catalogue;
+    std::unordered_set<const OrnamentPosItem*> rim;
 };
 
-TEST(Islands, CanAllBeFinishedWhereverThePlayerPutTheirEarlierDecorations) {
-    const TestWorld game;
+/// Dead ends over every island, player, seed and order.
+std::vector<std::string> furnishEveryIsland(int seeds) {
     ResourcesMgr& tables = ResourcesMgr::getInst();
-    ASSERT_TRUE(tables.Init());
-    const char* asked = std::getenv("TESS_ROOM_SEEDS");
-    const int seeds = asked ? std::atoi(asked) : kSeeds;
-
+    const std::vector<int> smallOnes = smallCatalogueDecorations();
     std::vector<std::string> deadEnds;
-    int islands = 0;
     for (const OrnamentGroupInfo& group : tables.ornamentGroupData.rows()) {
-        Island island(group);
-        ++islands;
-        for (const Player player : {Player::Anywhere, Player::Spreading}) {
+        Island island(group, smallOnes);
+        for (const Player player : kPlayers) {
             for (int seed = 1; seed <= seeds; ++seed) {
                 std::mt19937 random(seed);
-                for (int trial = 0; trial < kOrdersPerPlayer; ++trial) {
+                const bool isSlow = player == Player::Even || player == Player::CatalogueFirst;
+                for (int trial = 0; trial < (isSlow ? kOrdersPerSlowPlayer : kOrdersPerPlayer); ++trial) {
                     std::vector<int> order(island.pieceCount());
                     std::iota(order.begin(), order.end(), 0);
                     std::ranges::shuffle(order, random);
@@ -227,8 +363,15 @@ TEST(Islands, CanAllBeFinishedWhereverThePlayerPutTheirEarlierDecorations) {
             }
         }
     }
-    EXPECT_EQ(islands, 12);
-    EXPECT_THAT(deadEnds, testing::IsEmpty());
+    return deadEnds;
+}
+
+TEST(Islands, CanAllBeFinishedWhereverThePlayerPutTheirEarlierDecorations) {
+    const TestWorld game;
+    ASSERT_TRUE(ResourcesMgr::getInst().Init());
+    EXPECT_EQ(ResourcesMgr::getInst().ornamentGroupData.rows().size(), 12U);
+    const char* asked = std::getenv("TESS_ROOM_SEEDS");
+    EXPECT_THAT(furnishEveryIsland(asked ? std::atoi(asked) : kSeeds), testing::IsEmpty());
     EXPECT_THAT(log::problems(), testing::IsEmpty());
 }
 
@@ -286,6 +429,112 @@ TEST(Islands, OfferTheNearestRoomAndTurnOnlyWhereThatIsNeeded) {
         EXPECT_EQ(room->turn, c.turn) << c.what;
         arch.moveInto(*room);
         EXPECT_TRUE(fits(arch)) << c.what;
+    }
+}
+
+/// The first island with its own decorations at their spots in the layout, but one of them turned on the spot of its
+/// landmark, which waits. The island has no other room: the cells outside the layout are held by something elsewhere.
+/// Where the spot of the one in the way is free, it steps aside there, still turned; where small decorations from the
+/// catalogue fill that spot, it cannot, and the layout is taken: it faces the layout's way, and they go to another
+/// land.
+TEST(Islands, MakeRoomMovesWhatIsInTheWayOrElseTakesTheLayout) {
+    const TestWorld game;
+    ResourcesMgr& tables = ResourcesMgr::getInst();
+    ASSERT_TRUE(tables.Init());
+    constexpr int kSeaGrass = 11001;
+    constexpr int kSpareLand = 101;
+    constexpr float kTurned = 60;
+    const OrnamentGroupInfo& group = tables.ornamentGroupData.rows().front();
+    const SharedList<UserOrnamentInfo> layout =
+        UserOrnamentGroupEditorData::load(group.editorDataId).value().userOrnamentInfoLst;
+    const Handle<OrnamentPosTrigger> elsewhere =
+        buildOrnament(kSeaGrass, OrnamentUserType::Sale).node().getInChildren<OrnamentPosTrigger>();
+
+    for (const bool isItsSpotFilled : {false, true}) {
+        SCOPED_TRACE(isItsSpotFilled ? "its spot is filled" : "its spot is free");
+        LandEntity& land = buildLand(group.LandId);
+        LandEntity& spare = buildLand(kSpareLand);
+        spare.node().setPosition({40, 0, 0});
+        const MapEntity& map = *land.MapEntity();
+
+        std::vector<OrnamentEntity*> pieces;
+        std::unordered_set<const OrnamentPosItem*> spots;
+        std::unordered_set<std::int64_t> own;
+        for (const Shared<UserOrnamentInfo>& entry : layout) {
+            OrnamentEntity& piece = buildOrnament(entry->row().id);
+            piece.node().setParent(&land.node());
+            piece.takePose(*entry);
+            for (const OrnamentPosItem* cell : piece.cellsUnder(map, land, *entry))
+                spots.insert(cell);
+            own.insert(piece.uniqueID());
+            pieces.push_back(&piece);
+        }
+        const auto footprint = [](const OrnamentEntity* piece) { return piece->heldCells().size(); };
+        for (OrnamentEntity* piece : pieces)
+            piece->settleOn(land, true);
+        const std::size_t landmark = std::ranges::max_element(pieces, {}, footprint) - pieces.begin();
+        OrnamentEntity& waiting = *pieces[landmark];
+        const std::vector<OrnamentPosItem*> landmarkSpot = waiting.heldCells();
+        waiting.releaseCells();
+
+        // The largest of the others that fits inside the landmark's spot stands there.
+        const auto inTheWay = std::ranges::find_if(pieces, [&](const OrnamentEntity* piece) {
+            const std::vector<OrnamentPosItem*> cells =
+                piece->cellsUnder(map, waiting.node().position(), angleAxis(kTurned, kUp) * piece->node().rotation());
+            return piece != &waiting && !cells.empty() && std::ranges::all_of(cells, [&](const auto* cell) {
+                       return std::ranges::find(landmarkSpot, cell) != landmarkSpot.end();
+                   });
+        });
+        ASSERT_NE(inTheWay, pieces.end());
+        OrnamentEntity& blocker = **inTheWay;
+        const std::size_t blockerIndex = inTheWay - pieces.begin();
+        const std::vector<OrnamentPosItem*> blockerSpot = blocker.heldCells();
+        blocker.node().setPosition(waiting.node().position());
+        blocker.node().setRotation(angleAxis(kTurned, kUp) * blocker.node().rotation());
+        blocker.settleOn(land, true);
+
+        std::vector<OrnamentEntity*> fillers;
+        if (isItsSpotFilled)
+            for (const OrnamentPosItem* cell : blockerSpot) {
+                OrnamentEntity& filler = buildOrnament(kSeaGrass, OrnamentUserType::Sale);
+                filler.node().setParent(&land.node());
+                filler.node().setPosition(cell->node().position());
+                filler.settleOn(land, true);
+                fillers.push_back(&filler);
+            }
+        for (const Handle<OrnamentPosItem>& cell : map.cells())
+            if (!spots.contains(cell.get()))
+                cell->curOrnamentPosTrigger = elsewhere;
+        std::vector<Vec3> places;
+        for (const OrnamentEntity* piece : pieces)
+            places.push_back(piece->node().position());
+        ASSERT_FALSE(RoomMaker::hasRoom(waiting, land));
+
+        RoomMaker::Island island{.land = &land, .lands = {&land, &spare}, .layout = layout, .own = own};
+        ASSERT_TRUE(RoomMaker(waiting, std::move(island), layout[landmark].get()).makeRoom());
+        EXPECT_TRUE(fits(waiting));
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
+            const OrnamentEntity& piece = *pieces[index];
+            const Vec3 spot = land.node().transformPoint(ConvertUtils::StringToVector3(layout[index]->localPosition));
+            if (index == landmark || index == blockerIndex)
+                EXPECT_LT(glm::distance(piece.node().position(), spot), 0.01F) << index;
+            else
+                EXPECT_EQ(piece.node().position(), places[index]) << index;
+        }
+        const float facing = ConvertUtils::StringToVector3(layout[blockerIndex]->localEurAngle).y;
+        EXPECT_NEAR(deltaAngle(blocker.node().localEulerAngles().y, facing + (isItsSpotFilled ? 0 : kTurned)), 0, 0.01);
+        EXPECT_TRUE(blocker.IsTruePos());
+        EXPECT_EQ(blocker.CurUserOrnamentInfo()->localPosition, transformText(blocker.node().localPosition()));
+        for (OrnamentEntity* filler : fillers) {
+            EXPECT_EQ(filler->support(), &spare);
+            EXPECT_TRUE(filler->IsTruePos());
+            EXPECT_EQ(filler->CurUserOrnamentInfo()->uniqueLandID, spare.uniqueID());
+        }
+
+        for (const Handle<OrnamentPosItem>& cell : map.cells())
+            cell->curOrnamentPosTrigger = nullptr;
+        land.node().destroyNow();
+        spare.node().destroyNow();
     }
 }
 

@@ -86,6 +86,7 @@ TEST_F(FirstIsland, IsFinishedByAPlayerWhoPutsEachDecorationElsewhereAndOpensThe
         const int id = group(0).curOrnamentGroupInfo->OrnamentIdLst.at(slot - 2);
         tap(slotRow(0, slot, "Btn_Buy"), 1.5F);
         EXPECT_TRUE(mayConfirm()) << id << " starts where it fits";
+        EXPECT_FALSE(isShown("EditorPanel/bg/NoRoom")) << id;
         ASSERT_TRUE(putWhereItFits(layoutSpot(id), random)) << id;
         play("tap EditorPanel/bg/Btn_True\nuntil FunctionPanel\nwait 1");
         EXPECT_TRUE(group(0).IsBuyCurOrnamentOrder(slot)) << id;

@@ -66,6 +66,7 @@ TESS_COMPONENT(FT_OrnamentController);
 
 void FT_OrnamentController::editPreview(OrnamentEntity& preview) {
     cacheUserOrnamentInfo = preview.CurUserOrnamentInfo();
+    isWithoutRoom = fitsNowhere(preview);
     // A rarity from the box is the player's from the moment the box opens, so that a save while it is being placed
     // keeps it: the tank seats it on free cells at the next start. A discard gives it up.
     if (cacheUserOrnamentInfo->curOrnamentUserType == OrnamentUserType::TreasureSale)
@@ -274,7 +275,20 @@ void FT_OrnamentController::dropSelection() {
 void FT_OrnamentController::clearCurOrnamentEntity() {
     curOrnamentEntity = nullptr;
     cacheUserOrnamentInfo = nullptr;
+    isWithoutRoom = false;
     activeLandTriggers(true);
+}
+
+bool FT_OrnamentController::makeRoom() {
+    if (!hasPreview() || !curOrnamentEntity || !isWithoutRoom || !freeSpotFor(*curOrnamentEntity))
+        return false;
+    isWithoutRoom = false;
+    curOrnamentEntity->ClearMoveStack();
+    curOrnamentEntity->PushMovePos();
+    curOrnamentEntity->refreshTriggerRayCheck();
+    updateDragUIPos();
+    focusOn(*curOrnamentEntity, &Framing::onSelection);
+    return true;
 }
 
 void FT_OrnamentController::setAllOrnEntityMapActive(bool isActive) const {

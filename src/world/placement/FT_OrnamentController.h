@@ -58,6 +58,14 @@ public:
 
     void setAllOrnEntityMapActive(bool isActive) const;
 
+    /// Whether the preview fits nowhere, in any of the editor's turns: on its island's land if it is one of the
+    /// island's own, else on any land. It is decided when the preview is made, and again by makeRoom: nothing else can
+    /// move while a preview waits.
+    bool previewFitsNowhere() const { return isWithoutRoom; }
+    /// Frees a spot for a preview that fits nowhere, moving what stands in the way as RoomMaker says, and puts the
+    /// preview there, ready to confirm. False, and nothing moves, where no spot can be freed.
+    bool makeRoom();
+
     /// Puts an ornament on a cell at once, for developers. One of type Sale is recorded as bought for nothing.
     void CreateOrnamentTest(int id, OrnamentPosItem& cell, OrnamentUserType type);
     /// Shows an ornament on any free cells of a land, and writes that place into its record, which it is for the caller
@@ -81,6 +89,11 @@ private:
     EntityBase* findSupport(std::int64_t uniqueID) const;
 
     void editPreview(OrnamentEntity& preview);
+    /// The land of the island whose own the preview is, if it is.
+    LandEntity* islandLandOf(const OrnamentEntity& preview) const;
+    bool fitsNowhere(OrnamentEntity& preview) const;
+    /// Moves what stands in the way of a preview that fits nowhere, and the preview into the spot freed.
+    bool freeSpotFor(OrnamentEntity& preview) const;
     bool obtainPreview() const;
     void fixSelectionOn(EntityBase& support);
     Routine showNewOrnament();
@@ -94,6 +107,7 @@ private:
 
     std::vector<Handle<OrnamentEntity>> curOrnamentEntityLst;
     double doubleClickLastTime = 0;
+    bool isWithoutRoom = false;
 };
 
 } // namespace tess

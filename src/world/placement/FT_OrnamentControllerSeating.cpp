@@ -17,6 +17,7 @@
 #include "world/placement/LandEntityTouch.h"
 #include "world/placement/MapEntity.h"
 #include "world/placement/OrnamentEntity.h"
+#include "world/placement/RoomMaker.h"
 
 #include <fmt/core.h>
 
@@ -99,21 +100,46 @@ void seatNear(OrnamentEntity& ornament, Vec3 point) {
 }
 
 /// The group's land, if it stands in the tank. A damaged save may lack the land's slot.
-const LandEntity* landOf(const UserOrnamentGroupInfo& group) {
+LandEntity* landOf(const UserOrnamentGroupInfo& group) {
     const auto slot = group.curOrnamentGroupBuyDic.find(UserOrnamentGroupInfo::kLandSlot);
     return slot == group.curOrnamentGroupBuyDic.end() ? nullptr : lands().getLandEntity(slot->second);
 }
 
-/// The entry of a group's layout for the next ornament of an id that the group buys.
-Shared<UserOrnamentInfo> nextLayoutEntry(const UserOrnamentGroupInfo& group, int id) {
+SharedList<UserOrnamentInfo> layoutOf(const UserOrnamentGroupInfo& group) {
     const auto layout = UserOrnamentGroupEditorData::load(group.curOrnamentGroupInfo->editorDataId);
-    if (!layout)
-        return nullptr;
+    return layout ? layout->userOrnamentInfoLst : SharedList<UserOrnamentInfo>();
+}
+
+/// The entry of a group's layout for the next ornament of an id that the group buys.
+Shared<UserOrnamentInfo> nextLayoutEntry(const SharedList<UserOrnamentInfo>& layout, const UserOrnamentGroupInfo& group,
+                                         int id) {
     auto toSkip = std::ranges::count(group.cacheIdLst, id);
-    for (const Shared<UserOrnamentInfo>& entry : layout->userOrnamentInfoLst)
+    for (const Shared<UserOrnamentInfo>& entry : layout)
         if (entry->row().id == id && toSkip-- == 0)
             return entry;
     return nullptr;
+}
+
+/// The group whose slot a preview is bought for, which its confirm reads as well.
+Shared<UserOrnamentGroupInfo> groupOfPreview(const UserOrnamentInfo& record) {
+    const OrnamentUserType type = record.curOrnamentUserType;
+    if (type != OrnamentUserType::PackageSale && type != OrnamentUserType::PackageSale_Ads)
+        return nullptr;
+    return D_OrnamentGroupCtrl::getInst().getUserOrnamentGroupInfo(GameMgr::getInst().curPackageGroupId);
+}
+
+/// What RoomMaker needs to know of the island on a land. A land of no island has no layout and nothing of its own.
+RoomMaker::Island islandOn(LandEntity& land) {
+    RoomMaker::Island island{.land = &land, .lands = landsWithCells()};
+    for (const Shared<UserOrnamentGroupInfo>& group : AllDataMgr::getInst().curUserOrnamentGroupInfoLst) {
+        if (landOf(*group) != &land)
+            continue;
+        island.layout = layoutOf(*group);
+        for (const auto& [slot, uniqueID] : group->curOrnamentGroupBuyDic)
+            if (slot != UserOrnamentGroupInfo::kLandSlot && uniqueID != 0)
+                island.own.insert(uniqueID);
+    }
+    return island;
 }
 
 } // namespace
@@ -205,7 +231,7 @@ bool FT_OrnamentController::CreateOrnamentEntity(int id, OrnamentUserType type) 
 bool FT_OrnamentController::CreateGroupOrnamentEntity(int id, OrnamentUserType type) {
     const auto group = D_OrnamentGroupCtrl::getInst().getUserOrnamentGroupInfo(GameMgr::getInst().curPackageGroupId);
     const LandEntity* land = group ? landOf(*group) : nullptr;
-    const Shared<UserOrnamentInfo> entry = land ? nextLayoutEntry(*group, id) : nullptr;
+    const Shared<UserOrnamentInfo> entry = land ? nextLayoutEntry(layoutOf(*group), *group, id) : nullptr;
     if (!entry)
         return CreateOrnamentEntity(id, type);
 
@@ -258,6 +284,30 @@ bool FT_OrnamentController::placeOnFreeCells(const Shared<UserOrnamentInfo>& rec
     curOrnamentEntityLst.emplace_back(ornament);
     standIn(*ornament, *room);
     return true;
+}
+
+LandEntity* FT_OrnamentController::islandLandOf(const OrnamentEntity& preview) const {
+    const Shared<UserOrnamentGroupInfo> group = groupOfPreview(*preview.CurUserOrnamentInfo());
+    return group ? landOf(*group) : nullptr;
+}
+
+bool FT_OrnamentController::fitsNowhere(OrnamentEntity& preview) const {
+    if (LandEntity* land = islandLandOf(preview))
+        return !RoomMaker::hasRoom(preview, *land);
+    return std::ranges::none_of(landsWithCells(), [&](LandEntity* land) { return RoomMaker::hasRoom(preview, *land); });
+}
+
+// One that is not an island's own makes room on the land nearest to it.
+bool FT_OrnamentController::freeSpotFor(OrnamentEntity& preview) const {
+    const Shared<UserOrnamentGroupInfo> group = groupOfPreview(*preview.CurUserOrnamentInfo());
+    LandEntity* land = group ? landOf(*group) : nullptr;
+    const std::vector<LandEntity*> nearest = landsNearestFirst(preview.node().position());
+    if (!land && nearest.empty())
+        return false;
+    RoomMaker::Island island = islandOn(land ? *land : *nearest.front());
+    const Shared<UserOrnamentInfo> spot =
+        land ? nextLayoutEntry(island.layout, *group, preview.CurUserOrnamentInfo()->row().id) : nullptr;
+    return RoomMaker(preview, std::move(island), spot.get()).makeRoom();
 }
 
 } // namespace tess

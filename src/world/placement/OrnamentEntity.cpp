@@ -155,17 +155,23 @@ OrnamentPosItem* OrnamentEntity::foreignCellAt(const RaycastHit& hit) const {
     return map && !hit.node->isWithin(node()) ? map->getOrnamentPosItem(hit.point) : nullptr;
 }
 
+template <class Visit>
+bool OrnamentEntity::visitCellsUnder(const tess::MapEntity& map, Vec3 place, Quat facing, Visit visit) const {
+    const Quat turn = facing * glm::inverse(node().rotation());
+    return std::ranges::all_of(allPosTrigger, [&](const Handle<OrnamentPosTrigger>& trigger) {
+        OrnamentPosItem* cell = map.getOrnamentPosItem(place + turn * (trigger->node().position() - node().position()));
+        return cell && visit(*cell);
+    });
+}
+
 std::optional<OrnamentEntity::Room> OrnamentEntity::findRoom(const tess::MapEntity& map, Vec3 near) const {
-    // The turns that the editor's buttons reach, fewest first. The grid maps onto itself under each of them, so a
-    // turned footprint still covers whole cells.
-    constexpr std::array kTurns{0.0F, 60.0F, -60.0F, 120.0F, -120.0F, 180.0F};
+    return findRoom(map, near, &OrnamentPosItem::isFree);
+}
+
+std::optional<OrnamentEntity::Room> OrnamentEntity::findRoom(const tess::MapEntity& map, Vec3 near,
+                                                             const CellTest& isFree) const {
     const auto fitsAt = [&](Vec3 place, float turn) {
-        const Quat turned = angleAxis(turn, kUp);
-        return std::ranges::all_of(allPosTrigger, [&](const Handle<OrnamentPosTrigger>& trigger) {
-            const OrnamentPosItem* cell =
-                map.getOrnamentPosItem(place + turned * (trigger->node().position() - node().position()));
-            return cell && cell->isFree();
-        });
+        return visitCellsUnder(map, place, angleAxis(turn, kUp) * node().rotation(), isFree);
     };
 
     std::optional<Room> nearest;
@@ -182,6 +188,31 @@ std::optional<OrnamentEntity::Room> OrnamentEntity::findRoom(const tess::MapEnti
         }
     }
     return nearest;
+}
+
+std::vector<OrnamentPosItem*> OrnamentEntity::cellsUnder(const tess::MapEntity& map, Vec3 place, Quat facing) const {
+    std::vector<OrnamentPosItem*> cells;
+    const bool isOnMap = visitCellsUnder(map, place, facing, [&cells](OrnamentPosItem& cell) {
+        cells.push_back(&cell);
+        return true;
+    });
+    return isOnMap ? cells : std::vector<OrnamentPosItem*>();
+}
+
+// The footprint keeps its own scale: the layouts and the templates all have 1.
+std::vector<OrnamentPosItem*> OrnamentEntity::cellsUnder(const tess::MapEntity& map, const EntityBase& support,
+                                                         const UserOrnamentInfo& pose) const {
+    const Node& base = support.node();
+    return cellsUnder(map, base.transformPoint(ConvertUtils::StringToVector3(pose.localPosition)),
+                      base.rotation() * fromEuler(ConvertUtils::StringToVector3(pose.localEurAngle)));
+}
+
+std::vector<OrnamentPosItem*> OrnamentEntity::heldCells() const {
+    std::vector<OrnamentPosItem*> cells;
+    for (const Handle<OrnamentPosTrigger>& trigger : allPosTrigger)
+        if (OrnamentPosItem* cell = trigger->curOrnamentPosItem())
+            cells.push_back(cell);
+    return cells;
 }
 
 void OrnamentEntity::moveInto(const Room& room) {

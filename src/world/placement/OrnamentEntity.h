@@ -3,6 +3,8 @@
 #include "config/Record.h"
 #include "world/placement/EntityBase.h"
 
+#include <array>
+#include <functional>
 #include <optional>
 
 namespace tess {
@@ -46,15 +48,29 @@ public:
     std::optional<Vec3> getStanderLandPosY() const;
     /// The cell that a ray has hit, unless that is its own or belongs to an ornament that stands on it.
     OrnamentPosItem* foreignCellAt(const RaycastHit& hit) const;
+    /// The turns that the editor's buttons reach, fewest first. The grid maps onto itself under each of them, so a
+    /// turned footprint still covers whole cells.
+    static constexpr std::array kTurns{0.0F, 60.0F, -60.0F, 120.0F, -120.0F, 180.0F};
     /// A place on a map where its whole footprint would be free: the cell for its origin, and the degrees to turn it
     /// about the vertical from where it faces now.
     struct Room {
         OrnamentPosItem* cell = nullptr;
         float turn = 0;
     };
+    /// Which cells count as free, where a plan sees them otherwise than the tank does now.
+    using CellTest = std::function<bool(const OrnamentPosItem&)>;
     /// The room on a map nearest to a point, facing any way that the editor's turns of 60 degrees reach. At one cell
     /// the smaller turn comes first, so a footprint that looks the same every way is never turned. Empty without room.
     std::optional<Room> findRoom(const tess::MapEntity& map, Vec3 near) const;
+    std::optional<Room> findRoom(const tess::MapEntity& map, Vec3 near, const CellTest& isFree) const;
+    /// The cells of a map that its footprint would cover with its origin at a point, turned to face a way of the
+    /// world. Empty where a part of it would be off the map.
+    std::vector<OrnamentPosItem*> cellsUnder(const tess::MapEntity& map, Vec3 place, Quat facing) const;
+    /// The same where it stood on a support in a pose that a record holds.
+    std::vector<OrnamentPosItem*> cellsUnder(const tess::MapEntity& map, const EntityBase& support,
+                                             const UserOrnamentInfo& pose) const;
+    /// The cells of its footprint that it holds now.
+    std::vector<OrnamentPosItem*> heldCells() const;
     /// Goes to a room and faces its way.
     void moveInto(const Room& room);
 
@@ -71,6 +87,10 @@ public:
     void DestoryThis();
 
 private:
+    /// Calls `visit` with each cell under the footprint at a place and facing, until it says no. False then, and where
+    /// a part of the footprint is off the map.
+    template <class Visit>
+    bool visitCellsUnder(const tess::MapEntity& map, Vec3 place, Quat facing, Visit visit) const;
     void chooseStoneVariant() const;
     void IdleOrnamentPos(std::int64_t uniqueLandID, int idleIndex, bool clearBackMove);
     void setBottonRed(bool isShown) const;

@@ -25,6 +25,10 @@ void OrnamentPosTrigger::Init(OrnamentEntity& entity) {
     setCurMeshActive(false);
 }
 
+OrnamentEntity* OrnamentPosTrigger::ornament() const {
+    return curOrnamentEntity.get();
+}
+
 OrnamentPosItem* OrnamentPosTrigger::curOrnamentPosItem() const {
     return heldCell.get();
 }

@@ -17,6 +17,8 @@ struct RaycastHit;
 class OrnamentPosTrigger : public Component {
 public:
     void Init(OrnamentEntity& entity);
+    /// The ornament whose footprint it is part of.
+    OrnamentEntity* ornament() const;
 
     OrnamentPosItem* curOrnamentPosItem() const;
     bool canIdlePos() const { return static_cast<bool>(heldCell); }

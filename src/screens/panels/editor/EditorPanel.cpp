@@ -93,6 +93,7 @@ void EditorPanel::InitView(const ViewData& /*data*/) {
     bindButton("bg/Btn_ResetPos", &EditorPanel::onResetClick);
     bindButton("bg/Btn_SetAngle", &EditorPanel::onSetAngleClick);
     bindButton("bg/Btn_Destroy", &EditorPanel::onDestroyClick);
+    bindButton("bg/NoRoom/Btn_MakeRoom", &EditorPanel::onMakeRoomClick);
     btn_True = bindButton("bg/Btn_True", &EditorPanel::onTrueClick);
     btn_Back = bindButton("bg/Btn_Back", &EditorPanel::onBackClick);
     img_True = child<Image>("bg/Btn_True/Image");
@@ -166,6 +167,8 @@ void EditorPanel::showSelection() const {
     child<LanguageTxt>("Tips/Tip/Text").setKeyID(kTipTexts.at(static_cast<std::size_t>(curEditorPanelState)));
     child<LanguageTxt>("bg/Btn_Destroy/Txt_Name").setKeyID(hasPreview() ? kDiscardText : kSellText);
     child<CanvasGroup>("bg/Btn_Destroy").setGrey(controller() != nullptr && !hasPreview() && !sellableOrnament());
+    child("bg/NoRoom").setActive(curEditorPanelState == EditorPanelState::Ornament && ornaments().previewFitsNowhere());
+    child<Button>("bg/NoRoom/Btn_MakeRoom").setInteractable(true);
     showValidity(true);
 }
 
@@ -215,6 +218,17 @@ void EditorPanel::onBackClick() {
     else if (curEditorPanelState == EditorPanelState::Ornament)
         ornaments().BackCurOrnamentEntity();
     touches().setDelayTouchTimer();
+}
+
+// Where nothing can free a spot, the button stays greyed until the next selection.
+void EditorPanel::onMakeRoomClick() {
+    touches().setDelayTouchTimer();
+    if (curEditorPanelState != EditorPanelState::Ornament)
+        return;
+    if (ornaments().makeRoom())
+        showSelection();
+    else
+        child<Button>("bg/NoRoom/Btn_MakeRoom").setInteractable(false);
 }
 
 void EditorPanel::onDestroyClick() {

@@ -61,6 +61,8 @@ private:
     void onCloseClick();
     void onResetClick();
     void onSetAngleClick();
+    /// Frees a spot for a preview that fits nowhere.
+    void onMakeRoomClick();
 
     void discardPreview() const;
     void cancelEditing();
