@@ -193,22 +193,24 @@ TEST_F(Catalogue, TheCellsOfEveryLandLieJustBelowTheGroundThatIsDrawn) {
     }
 }
 
-// Today's light green hardly differs from a green land (about 21), and differs from sand by more than 60.
+// In CIELAB the usual light green lies about 21 from a lawn, and more than 60 from sand.
 TEST_F(Catalogue, TheCellsOfAFootprintStandOutOnEveryGroundThatTheyCover) {
     constexpr float kApart = 40;
     const auto check = [&](int id, const Node& entity) {
         const Node* cells = entity.find("Maps");
         if (cells == nullptr)
             return;
-        for (const bool fits : {true, false}) {
-            float least = kApart;
-            for (const Node& cell : cells->children()) {
-                const Color ground = groundOn(modelOf(entity), cell);
+        std::array<float, 2> least{kApart, kApart}; // where it does not fit, and where it does
+        for (const Node& cell : cells->children()) {
+            const Color ground = groundOn(modelOf(entity), cell);
+            for (const bool fits : {false, true}) {
                 const Material& look = *MaterialUtils::footprint(fits, cell.require<OrnamentPosItem>().ground);
-                least = std::min(least, difference(Color::fromVec4(*look.findVector("_Color")).over(ground), ground));
+                const Color seen = Color::fromVec4(*look.findVector("_Color")).over(ground);
+                least.at(fits) = std::min(least.at(fits), difference(seen, ground));
             }
-            EXPECT_GE(least, kApart) << id << (fits ? " fits" : " does not fit");
         }
+        EXPECT_GE(least[1], kApart) << id << " fits";
+        EXPECT_GE(least[0], kApart) << id << " does not fit";
     };
     for (const LandInfo& row : tables.landData.rows())
         check(row.id, build(row));

@@ -17,7 +17,8 @@ uniform vec4 _Color;
 uniform vec4 _RimColor;
 out vec4 pixel;
 
-// How far out a point lies, in the hexagon's own measure: its distance from the middle along the nearest side's normal.
+// How far out a point lies, in the hexagon's own measure: how far it is from the middle along the normal of the side
+// that it faces.
 float outwards(vec2 point) {
     vec2 folded = abs(point);
     return max(folded.y, dot(folded, vec2(.8660254, .5)));
