@@ -1,6 +1,7 @@
 #include "economy/UserOrnamentGroupEditorData.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
@@ -14,6 +15,8 @@
 #include "world/fish/SmallFishInfo.h"
 #include "world/hex/HexTools.h"
 #include "world/placement/MapEntity.h"
+#include "world/placement/MaterialUtils.h"
+#include "world/placement/OrnamentPosItem.h"
 #include "world/placement/OrnamentPosTrigger.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +54,54 @@ Hex cellUnder(const Node& node) {
 
 MeshRenderer& modelOf(const Node& entity) {
     return *entity.child("Mode").getInChildren<MeshRenderer>();
+}
+
+/// The colour of a model's highest triangle above or below a point of its own space, if there is one.
+std::optional<Color> topColourAt(const MeshData& mesh, Vec2 point) {
+    float top = -std::numeric_limits<float>::infinity();
+    std::optional<Color> colour;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const std::array corners{&mesh.vertices[mesh.indices[i]], &mesh.vertices[mesh.indices[i + 1]],
+                                 &mesh.vertices[mesh.indices[i + 2]]};
+        const auto flat = [&](int k) { return Vec2(corners[k]->position.x, corners[k]->position.z) - point; };
+        const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+        Vec3 weights(cross(flat(1), flat(2)), cross(flat(2), flat(0)), cross(flat(0), flat(1)));
+        const float area = weights.x + weights.y + weights.z;
+        if (std::abs(area) < 1e-7F)
+            continue;
+        weights /= area;
+        const Vec3 heights(corners[0]->position.y, corners[1]->position.y, corners[2]->position.y);
+        const float height = glm::dot(weights, heights);
+        // Seen edge-on, a triangle reaches far beyond its corners from a point just off it.
+        const bool within = std::min({weights.x, weights.y, weights.z}) > -1e-4F &&
+                            height < std::max({heights.x, heights.y, heights.z}) + 1e-3F &&
+                            height > std::min({heights.x, heights.y, heights.z}) - 1e-3F;
+        if (within && height > top) {
+            top = height;
+            colour = Color::fromVec4((weights.x * Vec4(corners[0]->color) + weights.y * Vec4(corners[1]->color) +
+                                      weights.z * Vec4(corners[2]->color)) /
+                                     255.0F);
+        }
+    }
+    return colour;
+}
+
+/// The ground that the player sees on a cell of a model's map: the mean at its middle and at six points towards its
+/// corners, where the model lies.
+Color groundOn(const MeshRenderer& model, const Node& cell) {
+    constexpr int kAround = 6;
+    const Vec3 middle = model.node().inverseTransformPoint(cell.position());
+    Color sum = kClear;
+    float found = 0;
+    for (int corner = -1; corner < kAround; ++corner) {
+        const Vec3 toward = angleAxis(360.0F / kAround * static_cast<float>(corner), kUp) * kRight;
+        const Vec3 point = middle + (corner < 0 ? Vec3(0) : toward * (0.6F * MapEntity::kCellSize));
+        if (const std::optional<Color> top = topColourAt(model.mesh()->data(), {point.x, point.z})) {
+            sum = sum + *top;
+            ++found;
+        }
+    }
+    return sum * (1 / found);
 }
 
 class Catalogue : public testing::Test {
@@ -140,6 +191,31 @@ TEST_F(Catalogue, TheCellsOfEveryLandLieJustBelowTheGroundThatIsDrawn) {
         }
         land.setActive(false);
     }
+}
+
+// In CIELAB the usual light green lies about 21 from a lawn, and more than 60 from sand.
+TEST_F(Catalogue, TheCellsOfAFootprintStandOutOnEveryGroundThatTheyCover) {
+    constexpr float kApart = 40;
+    const auto check = [&](int id, const Node& entity) {
+        const Node* cells = entity.find("Maps");
+        if (cells == nullptr)
+            return;
+        std::array<float, 2> least{kApart, kApart}; // where it does not fit, and where it does
+        for (const Node& cell : cells->children()) {
+            const Color ground = groundOn(modelOf(entity), cell);
+            for (const bool fits : {false, true}) {
+                const Material& look = *MaterialUtils::footprint(fits, cell.require<OrnamentPosItem>().ground);
+                const Color seen = Color::fromVec4(*look.findVector("_Color")).over(ground);
+                least.at(fits) = std::min(least.at(fits), difference(seen, ground));
+            }
+        }
+        EXPECT_GE(least[1], kApart) << id << " fits";
+        EXPECT_GE(least[0], kApart) << id << " does not fit";
+    };
+    for (const LandInfo& row : tables.landData.rows())
+        check(row.id, build(row));
+    for (const OrnamentInfo& row : tables.ornamentData.rows())
+        check(row.id, build(row));
 }
 
 TEST_F(Catalogue, EveryLayoutHoldsItsGroupAndStandsOnFreeCells) {

@@ -1,6 +1,7 @@
 #include "engine/math/Color.h"
 
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace tess {
@@ -20,7 +21,29 @@ constexpr std::pair<std::string_view, Color> kNamedColors[] = {
     {"grey", Color::fromRgb(0x808080)},
 };
 
+/// The lightness and the two opposing hues of a displayed colour, seen in daylight.
+Vec3 toLab(Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045F ? channel / 12.92F : std::pow((channel + 0.055F) / 1.055F, 2.4F);
+    };
+    const Vec3 rgb(linear(color.r), linear(color.g), linear(color.b));
+    // CIE XYZ, each over that of white.
+    const Vec3 xyz =
+        Vec3(glm::dot(rgb, Vec3(0.4124F, 0.3576F, 0.1805F)) / 0.95047F, glm::dot(rgb, Vec3(0.2126F, 0.7152F, 0.0722F)),
+             glm::dot(rgb, Vec3(0.0193F, 0.1192F, 0.9505F)) / 1.08883F);
+    const auto compress = [](float value) {
+        constexpr float kDark = 216.0F / 24389;
+        return value > kDark ? std::cbrt(value) : (24389.0F / 27 * value + 16) / 116;
+    };
+    const Vec3 f(compress(xyz.x), compress(xyz.y), compress(xyz.z));
+    return {116 * f.y - 16, 500 * (f.x - f.y), 200 * (f.y - f.z)};
+}
+
 } // namespace
+
+float difference(Color x, Color y) {
+    return glm::distance(toLab(x), toLab(y));
+}
 
 std::optional<Color> Color::fromHtml(std::string_view text) {
     for (const auto& [name, color] : kNamedColors)

@@ -34,7 +34,16 @@ struct Color {
     friend constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
     friend constexpr Color operator-(Color x, Color y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
     friend constexpr Color operator*(Color x, float k) { return {x.r * k, x.g * k, x.b * k, x.a * k}; }
+
+    /// This colour laid over another as alpha blending lays it: opaque, in the colour that is seen.
+    constexpr Color over(Color below) const {
+        return {r * a + below.r * (1 - a), g * a + below.g * (1 - a), b * a + below.b * (1 - a), 1};
+    }
 };
+
+/// How different two colours look, alpha aside: their distance in CIELAB (delta E 1976). About 2 is the least that
+/// anybody notices; black and white are 100 apart.
+float difference(Color x, Color y);
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};

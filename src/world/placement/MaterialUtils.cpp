@@ -7,6 +7,8 @@ namespace tess::MaterialUtils {
 namespace {
 
 constexpr int kCutoutQueue = 2450;
+/// How far apart in colour a cell and the ground around it must be to be told apart at a glance.
+constexpr float kStandsOut = 40;
 
 struct EditorMaterials {
     std::shared_ptr<Material> green = Material::load("Material/Editor/Mat_Green");
@@ -15,7 +17,15 @@ struct EditorMaterials {
     std::shared_ptr<Material> gray = Material::load("Material/Editor/Mat_Gray");
     std::shared_ptr<Material> freeCell = Material::load("Material/Editor/Mat_FreeCell");
     std::shared_ptr<Material> takenCell = Material::load("Material/Editor/Mat_TakenCell");
+    std::shared_ptr<Material> freeCellDeep = Material::load("Material/Editor/Mat_FreeCellDeep");
+    std::shared_ptr<Material> takenCellDeep = Material::load("Material/Editor/Mat_TakenCellDeep");
 };
+
+/// How much a cell of a material differs from the ground that shows through it.
+float contrast(const Material& cell, Color ground) {
+    const Vec4* color = cell.findVector("_Color");
+    return color ? difference(Color::fromVec4(*color).over(ground), ground) : 0;
+}
 
 } // namespace
 
@@ -35,9 +45,13 @@ const std::shared_ptr<Material>& Mat_Gray() {
     return world().service<EditorMaterials>().gray;
 }
 
-const std::shared_ptr<Material>& footprint(bool isValid) {
+const std::shared_ptr<Material>& footprint(bool isValid, std::optional<Color> ground) {
     const auto& materials = world().service<EditorMaterials>();
-    return isValid ? materials.freeCell : materials.takenCell;
+    const std::shared_ptr<Material>& usual = isValid ? materials.freeCell : materials.takenCell;
+    const std::shared_ptr<Material>& deep = isValid ? materials.freeCellDeep : materials.takenCellDeep;
+    if (!ground || !usual || !deep)
+        return usual;
+    return contrast(*usual, *ground) >= kStandsOut ? usual : deep;
 }
 
 void SetMaterialRenderingMode(Material& material, RenderingMode renderingMode) {

@@ -35,9 +35,14 @@ OrnamentPosItem* OrnamentPosTrigger::curOrnamentPosItem() const {
 
 void OrnamentPosTrigger::RefreshRayCheck() {
     release();
-    for (const RaycastHit& hit : castDown(kStepUp, kReach, kCellLayers))
+    cellBelow = nullptr;
+    for (const RaycastHit& hit : castDown(kStepUp, kReach, kCellLayers)) {
+        OrnamentPosItem* cell = curOrnamentEntity->foreignCellAt(hit);
+        if (!cellBelow)
+            cellBelow = cell;
         if (!heldCell)
-            testOranemntPos(curOrnamentEntity->foreignCellAt(hit));
+            testOranemntPos(cell);
+    }
 }
 
 void OrnamentPosTrigger::testOranemntPos(OrnamentPosItem* cell) {
@@ -70,8 +75,10 @@ void OrnamentPosTrigger::setCurMeshActive(bool isActive) const {
     if (!curModeMesh)
         return;
     curModeMesh->setEnabled(isActive);
-    if (isActive)
-        curModeMesh->setMaterial(MaterialUtils::footprint(canIdlePos()));
+    if (!isActive)
+        return;
+    const OrnamentPosItem* shownOn = heldCell ? heldCell.get() : cellBelow.get();
+    curModeMesh->setMaterial(MaterialUtils::footprint(canIdlePos(), shownOn ? shownOn->ground : std::nullopt));
 }
 
 MeshRenderer* OrnamentPosTrigger::CurModeMesh() const {

@@ -44,6 +44,8 @@ private:
 
     Handle<OrnamentEntity> curOrnamentEntity;
     Handle<OrnamentPosItem> heldCell;
+    /// The topmost cell that the last look down found, held or not: its mesh is drawn against that ground.
+    Handle<OrnamentPosItem> cellBelow;
     Handle<MeshRenderer> curModeMesh;
 };
 

@@ -19,8 +19,14 @@ float cross(vec2 a, vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
-float topAt(const Sculpture& sculpture, vec2 point) {
-    float top = -1e9f;
+/// The highest point of a sculpture above or below a point, and its colour there.
+struct Top {
+    float height = -1e9f;
+    vec3 colour{0};
+};
+
+Top topAt(const Sculpture& sculpture, vec2 point) {
+    Top top;
     for (std::size_t i = 0; i < sculpture.indices.size(); i += 3) {
         const auto corner = [&](std::size_t k) { return sculpture.vertices[sculpture.indices[i + k]].position; };
         const auto flat = [&](std::size_t k) { return vec2(corner(k).x, corner(k).z) - point; };
@@ -29,8 +35,16 @@ float topAt(const Sculpture& sculpture, vec2 point) {
         if (std::abs(area) < 1e-7f)
             continue;
         weights /= area;
-        if (std::min({weights.x, weights.y, weights.z}) > -1e-4f)
-            top = std::max(top, glm::dot(weights, vec3(corner(0).y, corner(1).y, corner(2).y)));
+        if (std::min({weights.x, weights.y, weights.z}) <= -1e-4f)
+            continue;
+        const vec3 heights(corner(0).y, corner(1).y, corner(2).y);
+        const float height = glm::dot(weights, heights);
+        // A triangle seen edge-on reaches far beyond its corners from a point just off it.
+        if (height > top.height && height < std::max({heights.x, heights.y, heights.z}) + 1e-3f &&
+            height > std::min({heights.x, heights.y, heights.z}) - 1e-3f) {
+            const auto colour = [&](std::size_t k) { return sculpture.vertices[sculpture.indices[i + k]].colour; };
+            top = {height, weights.x * colour(0) + weights.y * colour(1) + weights.z * colour(2)};
+        }
     }
     return top;
 }
@@ -56,11 +70,28 @@ GridCells levelCells(const Sculpture& sculpture, float height, float reach) {
     GridCells cells = cellsWithin(vec2(reach));
     std::erase_if(cells, [&](GridCell cell) {
         return std::ranges::any_of(kProbes, [&](vec2 probe) {
-            const float top = topAt(sculpture, vec2(cell.centre().x, cell.centre().z) + probe * kProbeSpread);
+            const float top = topAt(sculpture, vec2(cell.centre().x, cell.centre().z) + probe * kProbeSpread).height;
             return top < height - kDeepestDip || top > height + kTallestBump;
         });
     });
     return cells;
+}
+
+vec3 groundColour(const Sculpture& sculpture, GridCell cell) {
+    constexpr int kAround = 6;
+    constexpr float kOut = .6f * GridCell::kSize;
+    const vec2 middle(cell.centre().x, cell.centre().z);
+    vec3 sum(0);
+    float found = 0;
+    for (int corner = -1; corner < kAround; ++corner) {
+        const float angle = glm::radians(360.f / kAround * static_cast<float>(corner));
+        const Top top = topAt(sculpture, middle + (corner < 0 ? 0 : kOut) * vec2(std::cos(angle), std::sin(angle)));
+        if (top.height > Top{}.height) {
+            sum += top.colour;
+            ++found;
+        }
+    }
+    return found > 0 ? sum / found : sum;
 }
 
 } // namespace tess

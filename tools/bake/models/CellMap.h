@@ -28,4 +28,8 @@ GridCells cellsWithin(glm::vec2 radii);
 /// The cells, up to a distance from the origin, where the sculpture's top is level ground at about the given height.
 GridCells levelCells(const Sculpture& sculpture, float height, float reach);
 
+/// The colour of the sculpture's top that shows on a cell: the mean at its middle and at six points towards its
+/// corners.
+glm::vec3 groundColour(const Sculpture& sculpture, GridCell cell);
+
 } // namespace tess

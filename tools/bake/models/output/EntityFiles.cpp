@@ -26,14 +26,21 @@ std::string cellNodes(std::string_view tag, std::string_view name, const GridCel
     return nodes;
 }
 
-std::string cellMap(const GridCells& cells, float height) {
+/// The cells of a piece's map, each with the colour of the ground that shows on it.
+std::string cellMap(const Piece& piece, float height) {
     glm::vec2 reach(0);
-    for (const GridCell cell : cells)
+    std::string nodes;
+    for (const GridCell cell : piece.cells) {
         reach = glm::max(reach, glm::abs(gamePlace(cell)));
+        const glm::ivec3 ground(glm::round(glm::clamp(groundColour(piece.near, cell), 0.f, 1.f) * 255.f));
+        nodes += fmt::format(
+            "    <OrnamentPosItem name=\"Cell\" position=\"{:.5g} 0 {:.5g}\" ground=\"#{:02X}{:02X}{:02X}\"/>\n",
+            gamePlace(cell).x, gamePlace(cell).y, ground.r, ground.g, ground.b);
+    }
     const glm::vec2 span = 2.f * (reach + GridCell::kSize);
     return fmt::format(
         "  <CellMap name=\"Maps\" position=\"0 {:.5g} 0\" width=\"{:.5g}\" length=\"{:.5g}\">\n{}  </CellMap>\n",
-        height, span.x, span.y, cellNodes("Node", "Cell", cells));
+        height, span.x, span.y, nodes);
 }
 
 /// The far level pressed flat on top, so that a tuft on the rim does not catch the taps meant for ornaments.
@@ -58,13 +65,13 @@ void writeLandTemplate(const Piece& land, BakeOutput& output) {
   <LandShade name="Shadow" scale="{:.2f}"/>
 {}</LandEntity>
 )",
-                             land.id, land.path, reach, land.standoff, reach * 1.5f, cellMap(land.cells, -kCellDepth)));
+                             land.id, land.path, reach, land.standoff, reach * 1.5f, cellMap(land, -kCellDepth)));
 }
 
 void writeOrnamentTemplate(const Piece& ornament, BakeOutput& output) {
     const int type = std::clamp<int>(ornament.id / kIdsPerOrnamentType, 1, kOrnamentTypes.size());
     // The entity stands as far below its model as a cell lies below the ground, so the two depths cancel.
-    const std::string deck = ornament.cells.empty() ? "" : cellMap(ornament.cells, ornament.cellHeight);
+    const std::string deck = ornament.cells.empty() ? "" : cellMap(ornament, ornament.cellHeight);
     output.write(fmt::format("Prefabs/FT_Ornament/{}/Or_Entity_{}.xml", kOrnamentTypes[type - 1], ornament.id),
                  fmt::format(R"(<OrnamentEntity name="Or_Entity_{}">
   <Import file="Styles/Entities"/>
