@@ -220,7 +220,7 @@ private:
         OrnamentEntity& ornament = *piece.ornament;
         ornament.node().setParent(&land->node());
         ornament.takePose(*piece.layoutEntry);
-        const auto room = ornament.findRoom(map(), ornament.node().position());
+        const auto room = RoomMaker::roomOn(ornament, *land, ornament.node().position());
         if (room)
             ornament.moveInto(*room);
         return room && fits(ornament);

@@ -19,6 +19,7 @@
 #include "world/placement/MapEntity.h"
 #include "world/placement/OrnamentEntity.h"
 #include "world/placement/OrnamentPosItem.h"
+#include "world/placement/RoomMaker.h"
 #include "world/touch/FT_TouchController.h"
 
 #include <optional>
@@ -66,7 +67,7 @@ TESS_COMPONENT(FT_OrnamentController);
 
 void FT_OrnamentController::editPreview(OrnamentEntity& preview) {
     cacheUserOrnamentInfo = preview.CurUserOrnamentInfo();
-    isWithoutRoom = fitsNowhere(preview);
+    noRoom = findNoRoom(preview);
     // A rarity from the box is the player's from the moment the box opens, so that a save while it is being placed
     // keeps it: the tank seats it on free cells at the next start. A discard gives it up.
     if (cacheUserOrnamentInfo->curOrnamentUserType == OrnamentUserType::TreasureSale)
@@ -275,14 +276,17 @@ void FT_OrnamentController::dropSelection() {
 void FT_OrnamentController::clearCurOrnamentEntity() {
     curOrnamentEntity = nullptr;
     cacheUserOrnamentInfo = nullptr;
-    isWithoutRoom = false;
+    noRoom.reset();
     activeLandTriggers(true);
 }
 
 bool FT_OrnamentController::makeRoom() {
-    if (!hasPreview() || !curOrnamentEntity || !isWithoutRoom || !freeSpotFor(*curOrnamentEntity))
+    if (!hasPreview() || !curOrnamentEntity || !noRoom || !noRoom->canBeMade)
         return false;
-    isWithoutRoom = false;
+    std::optional<RoomMaker> maker = roomMakerFor(*curOrnamentEntity);
+    if (!maker || !maker->makeRoom())
+        return false;
+    noRoom.reset();
     curOrnamentEntity->ClearMoveStack();
     curOrnamentEntity->PushMovePos();
     curOrnamentEntity->refreshTriggerRayCheck();

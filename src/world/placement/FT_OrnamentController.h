@@ -4,6 +4,7 @@
 #include "world/placement/DragControllerBase.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tess {
@@ -11,6 +12,7 @@ namespace tess {
 class LandEntity;
 class OrnamentEntity;
 class OrnamentPosItem;
+class RoomMaker;
 struct UserOrnamentInfo;
 enum class OrnamentUserType;
 
@@ -58,10 +60,19 @@ public:
 
     void setAllOrnEntityMapActive(bool isActive) const;
 
-    /// Whether the preview fits nowhere, in any of the editor's turns: on its island's land if it is one of the
-    /// island's own, else on any land. It is decided when the preview is made, and again by makeRoom: nothing else can
-    /// move while a preview waits.
-    bool previewFitsNowhere() const { return isWithoutRoom; }
+    /// What the editor tells of a preview that fits nowhere, in any of the editor's turns: on its island's land if it
+    /// is one of the island's own, else on any land.
+    struct NoRoom {
+        /// One of an island's own, with no room on its island; else there is none in the tank.
+        bool isIslandsOwn = false;
+        /// Another land has room for one of an island's own all the same.
+        bool fitsElsewhere = false;
+        /// Make room can free a spot for it.
+        bool canBeMade = false;
+    };
+    /// Empty where the preview fits, or there is none. It is decided when the preview is made, and again by makeRoom:
+    /// nothing else can move while a preview waits.
+    const std::optional<NoRoom>& previewNoRoom() const { return noRoom; }
     /// Frees a spot for a preview that fits nowhere, moving what stands in the way as RoomMaker says, and puts the
     /// preview there, ready to confirm. False, and nothing moves, where no spot can be freed.
     bool makeRoom();
@@ -91,9 +102,9 @@ private:
     void editPreview(OrnamentEntity& preview);
     /// The land of the island whose own the preview is, if it is.
     LandEntity* islandLandOf(const OrnamentEntity& preview) const;
-    bool fitsNowhere(OrnamentEntity& preview) const;
-    /// Moves what stands in the way of a preview that fits nowhere, and the preview into the spot freed.
-    bool freeSpotFor(OrnamentEntity& preview) const;
+    std::optional<NoRoom> findNoRoom(OrnamentEntity& preview) const;
+    /// What frees a spot for a preview that fits nowhere. Empty without a land.
+    std::optional<RoomMaker> roomMakerFor(OrnamentEntity& preview) const;
     bool obtainPreview() const;
     void fixSelectionOn(EntityBase& support);
     Routine showNewOrnament();
@@ -107,7 +118,7 @@ private:
 
     std::vector<Handle<OrnamentEntity>> curOrnamentEntityLst;
     double doubleClickLastTime = 0;
-    bool isWithoutRoom = false;
+    std::optional<NoRoom> noRoom;
 };
 
 } // namespace tess

@@ -82,10 +82,15 @@ std::vector<LandEntity*> landsNearestFirst(Vec3 point) {
     return candidates;
 }
 
-/// The room on a land nearest to a point where an ornament fits. Empty in a tank without room.
+/// The room nearest to a point on the nearest land that has one. Where no land has, the nearest on the decks of the
+/// nearest land whose decks have one. Empty in a tank without room.
 std::optional<OrnamentEntity::Room> roomNear(const OrnamentEntity& ornament, Vec3 point) {
-    for (const LandEntity* land : landsNearestFirst(point))
+    const std::vector<LandEntity*> lands = landsNearestFirst(point);
+    for (const LandEntity* land : lands)
         if (const auto room = ornament.findRoom(*land->MapEntity(), point))
+            return room;
+    for (const LandEntity* land : lands)
+        if (const auto room = RoomMaker::roomOnDecks(ornament, *land, point))
             return room;
     return std::nullopt;
 }
@@ -242,9 +247,8 @@ bool FT_OrnamentController::CreateGroupOrnamentEntity(int id, OrnamentUserType t
     preview->node().setParent(&land->node());
     preview->takePose(*entry);
     // Where the player has put something else, it starts in the nearest room.
-    if (const tess::MapEntity* cells = land->MapEntity())
-        if (const auto room = preview->findRoom(*cells, preview->node().position()))
-            preview->moveInto(*room);
+    if (const auto room = RoomMaker::roomOn(*preview, *land, preview->node().position()))
+        preview->moveInto(*room);
     editPreview(*preview);
     return true;
 }
@@ -291,23 +295,28 @@ LandEntity* FT_OrnamentController::islandLandOf(const OrnamentEntity& preview) c
     return group ? landOf(*group) : nullptr;
 }
 
-bool FT_OrnamentController::fitsNowhere(OrnamentEntity& preview) const {
-    if (LandEntity* land = islandLandOf(preview))
-        return !RoomMaker::hasRoom(preview, *land);
-    return std::ranges::none_of(landsWithCells(), [&](LandEntity* land) { return RoomMaker::hasRoom(preview, *land); });
+std::optional<FT_OrnamentController::NoRoom> FT_OrnamentController::findNoRoom(OrnamentEntity& preview) const {
+    LandEntity* island = islandLandOf(preview);
+    const auto hasRoom = [&preview](LandEntity* land) { return RoomMaker::hasRoom(preview, *land); };
+    const bool fitsElsewhere = std::ranges::any_of(landsWithCells(), hasRoom);
+    if (island ? hasRoom(island) : fitsElsewhere)
+        return std::nullopt;
+    std::optional<RoomMaker> maker = roomMakerFor(preview);
+    return NoRoom{
+        .isIslandsOwn = island != nullptr, .fitsElsewhere = fitsElsewhere, .canBeMade = maker && maker->canMakeRoom()};
 }
 
 // One that is not an island's own makes room on the land nearest to it.
-bool FT_OrnamentController::freeSpotFor(OrnamentEntity& preview) const {
+std::optional<RoomMaker> FT_OrnamentController::roomMakerFor(OrnamentEntity& preview) const {
     const Shared<UserOrnamentGroupInfo> group = groupOfPreview(*preview.CurUserOrnamentInfo());
     LandEntity* land = group ? landOf(*group) : nullptr;
     const std::vector<LandEntity*> nearest = landsNearestFirst(preview.node().position());
     if (!land && nearest.empty())
-        return false;
+        return std::nullopt;
     RoomMaker::Island island = islandOn(land ? *land : *nearest.front());
     const Shared<UserOrnamentInfo> spot =
         land ? nextLayoutEntry(island.layout, *group, preview.CurUserOrnamentInfo()->row().id) : nullptr;
-    return RoomMaker(preview, std::move(island), spot.get()).makeRoom();
+    return RoomMaker(preview, std::move(island), spot.get());
 }
 
 } // namespace tess

@@ -25,7 +25,7 @@ void forHolderAndCarriers(const OrnamentPosItem& cell, Visit visit) {
             visit(*ornament);
 }
 
-std::vector<OrnamentEntity*> piecesOn(LandEntity& land, const OrnamentEntity& except) {
+std::vector<OrnamentEntity*> piecesOn(const LandEntity& land, const OrnamentEntity& except) {
     std::vector<OrnamentEntity*> pieces = land.node().getAllInChildren<OrnamentEntity>();
     std::erase(pieces, &except);
     return pieces;
@@ -72,30 +72,60 @@ RoomMaker::RoomMaker(OrnamentEntity& waiting, Island island, const UserOrnamentI
 
 bool RoomMaker::hasRoom(OrnamentEntity& ornament, LandEntity& land) {
     ornament.releaseCells();
-    const auto fitsOn = [&](const EntityBase& base) {
-        return base.MapEntity() && ornament.findRoom(*base.MapEntity(), ornament.node().position());
+    return roomOn(ornament, land, ornament.node().position()).has_value();
+}
+
+std::optional<OrnamentEntity::Room> RoomMaker::roomOn(const OrnamentEntity& ornament, const LandEntity& land,
+                                                      Vec3 near) {
+    if (const MapEntity* map = land.MapEntity())
+        if (const auto room = ornament.findRoom(*map, near))
+            return room;
+    return roomOnDecks(ornament, land, near);
+}
+
+std::optional<OrnamentEntity::Room> RoomMaker::roomOnDecks(const OrnamentEntity& ornament, const LandEntity& land,
+                                                           Vec3 near) {
+    std::optional<OrnamentEntity::Room> nearest;
+    const auto distance = [near](const OrnamentEntity::Room& room) {
+        return glm::distance(room.cell->node().position(), near);
     };
-    return fitsOn(land) ||
-           std::ranges::any_of(piecesOn(land, ornament), [&](const auto* piece) { return fitsOn(*piece); });
+    for (const OrnamentEntity* piece : piecesOn(land, ornament))
+        if (const MapEntity* deck = piece->MapEntity())
+            if (const auto room = ornament.findRoom(*deck, near);
+                room && (!nearest || distance(*room) < distance(*nearest)))
+                nearest = room;
+    return nearest;
 }
 
 bool RoomMaker::makeRoom() {
     waiting.releaseCells();
+    const std::optional<Way> way = findWay();
+    if (!way)
+        return false;
+    carryOut(way->plan);
+    if (way->room) {
+        waiting.moveInto(*way->room);
+    } else {
+        waiting.node().setParent(&island.land->node());
+        waiting.takePose(*spot);
+    }
+    return true;
+}
+
+bool RoomMaker::canMakeRoom() {
+    waiting.releaseCells();
+    return findWay().has_value();
+}
+
+std::optional<RoomMaker::Way> RoomMaker::findWay() const {
     std::vector<Candidate> best = candidates();
     best.resize(std::min<std::size_t>(best.size(), kSpotsTried));
     for (const Candidate& candidate : best)
-        if (const std::optional<Plan> plan = planAside(candidate)) {
-            carryOut(*plan);
-            waiting.moveInto(candidate.room);
-            return true;
-        }
-    if (const std::optional<Plan> plan = planLayout()) {
-        carryOut(*plan);
-        waiting.node().setParent(&island.land->node());
-        waiting.takePose(*spot);
-        return true;
-    }
-    return false;
+        if (std::optional<Plan> plan = planAside(candidate))
+            return Way{std::move(*plan), candidate.room};
+    if (std::optional<Plan> plan = planLayout())
+        return Way{std::move(*plan), std::nullopt};
+    return std::nullopt;
 }
 
 std::vector<RoomMaker::Candidate> RoomMaker::candidates() const {

@@ -44,9 +44,19 @@ public:
     /// Whether an ornament fits anywhere on a land, or on the deck of a piece there, facing any way that the editor's
     /// turns reach. The cells that it holds itself count as free.
     static bool hasRoom(OrnamentEntity& ornament, LandEntity& land);
+    /// Where a new ornament starts on a land: the room nearest a point on the land's own cells, or where those have
+    /// none, on the decks of the pieces that stand on it. The cells that hasRoom looks at, so that an ornament with
+    /// room starts where it fits.
+    static std::optional<OrnamentEntity::Room> roomOn(const OrnamentEntity& ornament, const LandEntity& land,
+                                                      Vec3 near);
+    /// The same on the decks alone.
+    static std::optional<OrnamentEntity::Room> roomOnDecks(const OrnamentEntity& ornament, const LandEntity& land,
+                                                           Vec3 near);
 
     /// False, and nothing moves, where no spot can be freed.
     bool makeRoom();
+    /// Whether makeRoom would free a spot, without moving anything.
+    bool canMakeRoom();
 
 private:
     /// Where a piece goes: into a room, or else to its pose in the layout.
@@ -76,6 +86,14 @@ private:
         float distance = 0;
     };
 
+    /// The moves that free a spot, and the room for the waiting ornament that they free: none for its layout's spot.
+    struct Way {
+        Plan plan;
+        std::optional<OrnamentEntity::Room> room;
+    };
+
+    /// With the waiting ornament's cells let go.
+    std::optional<Way> findWay() const;
     std::vector<Candidate> candidates() const;
     std::optional<Plan> planAside(const Candidate& candidate) const;
     std::optional<Plan> planLayout() const;

@@ -43,6 +43,10 @@ constexpr int kKeepEditingText = 4706;
 constexpr int kSellText = 95002;
 constexpr int kDiscardText = 95003;
 
+/// The note's width beside the Make room button, and across the note without it.
+constexpr float kNoteBesideButton = 640;
+constexpr float kNoteAlone = 928;
+
 // Both by EditorPanelState.
 constexpr std::array kStateNames{"None", "Ornament", "Land"};
 constexpr std::array kTipTexts{95010, 95011, 95012};
@@ -57,6 +61,18 @@ FT_OrnamentController& ornaments() {
 
 FT_CameraController& camera() {
     return FishTankMgr::getInst().CameraController();
+}
+
+/// What the note says of a preview that fits nowhere. Where Make room can free a spot, what it does; else what the
+/// player can do instead.
+int noRoomText(const FT_OrnamentController::NoRoom& noRoom) {
+    constexpr int kMakeRoomOnIsland = 95013;
+    constexpr int kMakeRoomInTank = 95015;
+    constexpr int kTankFull = 95016;
+    constexpr int kIslandFull = 95017;
+    if (noRoom.canBeMade)
+        return noRoom.isIslandsOwn ? kMakeRoomOnIsland : kMakeRoomInTank;
+    return noRoom.isIslandsOwn && noRoom.fitsElsewhere ? kIslandFull : kTankFull;
 }
 
 FT_TouchController& touches() {
@@ -167,9 +183,19 @@ void EditorPanel::showSelection() const {
     child<LanguageTxt>("Tips/Tip/Text").setKeyID(kTipTexts.at(static_cast<std::size_t>(curEditorPanelState)));
     child<LanguageTxt>("bg/Btn_Destroy/Txt_Name").setKeyID(hasPreview() ? kDiscardText : kSellText);
     child<CanvasGroup>("bg/Btn_Destroy").setGrey(controller() != nullptr && !hasPreview() && !sellableOrnament());
-    child("bg/NoRoom").setActive(curEditorPanelState == EditorPanelState::Ornament && ornaments().previewFitsNowhere());
-    child<Button>("bg/NoRoom/Btn_MakeRoom").setInteractable(true);
+    showNoRoom();
     showValidity(true);
+}
+
+void EditorPanel::showNoRoom() const {
+    const std::optional<FT_OrnamentController::NoRoom> noRoom =
+        curEditorPanelState == EditorPanelState::Ornament ? ornaments().previewNoRoom() : std::nullopt;
+    child("bg/NoRoom").setActive(noRoom.has_value());
+    if (!noRoom)
+        return;
+    child<LanguageTxt>("bg/NoRoom/Text").setKeyID(noRoomText(*noRoom));
+    child<RectTransform>("bg/NoRoom/Text").setSize(0, noRoom->canBeMade ? kNoteBesideButton : kNoteAlone);
+    child("bg/NoRoom/Btn_MakeRoom").setActive(noRoom->canBeMade);
 }
 
 void EditorPanel::showValidity(bool isValid) const {
@@ -220,15 +246,11 @@ void EditorPanel::onBackClick() {
     touches().setDelayTouchTimer();
 }
 
-// Where nothing can free a spot, the button stays greyed until the next selection.
+// The button is shown only where a spot can be freed.
 void EditorPanel::onMakeRoomClick() {
     touches().setDelayTouchTimer();
-    if (curEditorPanelState != EditorPanelState::Ornament)
-        return;
-    if (ornaments().makeRoom())
+    if (curEditorPanelState == EditorPanelState::Ornament && ornaments().makeRoom())
         showSelection();
-    else
-        child<Button>("bg/NoRoom/Btn_MakeRoom").setInteractable(false);
 }
 
 void EditorPanel::onDestroyClick() {

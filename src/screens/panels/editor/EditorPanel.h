@@ -54,6 +54,8 @@ private:
     bool hasPreview() const;
     /// Fits the tip and the buttons to what is selected.
     void showSelection() const;
+    /// The note over a preview that fits nowhere.
+    void showNoRoom() const;
 
     void onTrueClick();
     void onBackClick();
