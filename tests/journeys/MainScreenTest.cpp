@@ -5,10 +5,14 @@
 #include "engine/ui/UISystem.h"
 #include "framework/GameMgr.h"
 #include "framework/events/EventConst.h"
+#include "framework/language/LanguageMgr.h"
+#include "framework/resources/ResourcesMgr.h"
 #include "framework/resources/SpriteMgr.h"
 #include "framework/seams/HintFingers.h"
 #include "framework/seams/Tutorial.h"
 #include "framework/utils/GameDataUtils.h"
+#include "guide/steps/GuideScript.h"
+#include "guide/steps/GuideTargets.h"
 #include "journeys/MainScreenFixture.h"
 #include "play/Pointer.h"
 #include "play/WidgetPath.h"
@@ -38,6 +42,30 @@ const std::string kFeed = "Left/LeftGroup/Btn_Activity";
 std::string lowered(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
     return text;
+}
+
+/// The names in a Chinese line that it asks the player to press: 点“name” or 点击“name”.
+std::vector<std::string> pressesAskedFor(std::string_view line) {
+    constexpr std::string_view kOpen = "“";
+    constexpr std::string_view kClose = "”";
+    std::vector<std::string> names;
+    for (std::size_t at = line.find(kOpen); at != std::string_view::npos; at = line.find(kOpen, at + 1)) {
+        const std::string_view before = line.substr(0, at);
+        const std::size_t end = line.find(kClose, at);
+        if ((before.ends_with("点") || before.ends_with("点击")) && end != std::string_view::npos)
+            names.emplace_back(line.substr(at + kOpen.size(), end - at - kOpen.size()));
+    }
+    return names;
+}
+
+/// Whether an English line says "Tap Name", with the name whole and in its own case.
+bool asksToTap(std::string_view line, std::string_view name) {
+    const std::string phrase = fmt::format("Tap {}", name);
+    for (std::size_t at = line.find(phrase); at != std::string_view::npos; at = line.find(phrase, at + 1))
+        if (const std::size_t end = at + phrase.size();
+            end == line.size() || !std::isalnum(static_cast<unsigned char>(line[end])))
+            return true;
+    return false;
 }
 
 struct ScriptedTutorial : ITutorial {
@@ -290,6 +318,64 @@ TEST_F(MainScreen, EveryButtonLeadsToItsScreenUnderItsNameAndIsReported) {
             views.CloseView(way.view);
             views.closeUIGaussianBlur();
             MainScene::open(false);
+        }
+    }
+}
+
+// Where the tutorial asks for a press, it calls the button by the name that the button shows, in each language.
+TEST_F(MainScreen, TheTutorialCallsEachButtonItAsksForByTheNameOnIt) {
+    struct Mention {
+        int line;
+        /// The button that opens the screen of the named one; null where that is this screen.
+        const char* way;
+        Node* (*named)();
+    };
+    constexpr auto kIslands = "Right/RightGroup/Btn_OrnamentGroup";
+    constexpr int kBuildHint = 92007; // The island row's hint, which names the button beside it.
+    constexpr Mention kMentions[]{
+        {96004, nullptr, GuideTargets::waterLevelButton},
+        {96005, nullptr, GuideTargets::islandsButton},
+        {96008, kIslands, GuideTargets::dropDownButton},
+        {kBuildHint, kIslands, GuideTargets::dropDownButton},
+        {96016, kIslands, GuideTargets::fishTab},
+        {96027, "Skill/SkillItem_etc", GuideTargets::skillLevelButton},
+        {96035, nullptr, GuideTargets::catalogueButton},
+    };
+    const auto said = [](int id, int language) {
+        const LanguageInfo* row = ResourcesMgr::getInst().GetLanguageData().getConfigByID(id);
+        return row ? row->languageLst.at(language) : std::string();
+    };
+
+    std::vector<int> lines{kBuildHint};
+    for (const GuideInfo& step : ResourcesMgr::getInst().guideData.rows())
+        lines.push_back(step.languageDialogMsgId);
+    for (const GuideScript& step : guideScripts())
+        if (step.mouseTextId != 0)
+            lines.push_back(step.mouseTextId);
+    for (const int line : lines)
+        if (!pressesAskedFor(said(line, LanguageMgr::kChinese)).empty()) {
+            EXPECT_NE(std::ranges::find(kMentions, line, &Mention::line), std::end(kMentions))
+                << "line " << line << " names a button that is not checked here";
+        }
+
+    data().curUSerSkillInfoLst.at(0)->isUnlock = true; // Its row has the button to upgrade it only then.
+    for (const int language : {LanguageMgr::kChinese, LanguageMgr::kEnglish}) {
+        journey.play(fmt::format("language {}", language));
+        for (const Mention& mention : kMentions) {
+            SCOPED_TRACE(fmt::format("line {} in language {}", mention.line, language));
+            if (mention.way != nullptr) {
+                tap(mention.way);
+                journey.play("wait 1.2");
+            }
+            const Node* named = mention.named();
+            ASSERT_NE(named, nullptr);
+            const std::string name = journey.play("text " + pathOf(*named))["value"];
+            const std::string line = said(mention.line, language);
+            if (language == LanguageMgr::kChinese)
+                EXPECT_THAT(pressesAskedFor(line), Contains(name)) << line;
+            else
+                EXPECT_TRUE(asksToTap(line, name)) << line << " does not say: Tap " << name;
+            journey.play("home \n wait 0.5");
         }
     }
 }
