@@ -40,6 +40,8 @@ constexpr int kTries = 80;
 constexpr int kChoices = 6;
 constexpr std::array kHeadings{0.0F, 60.0F, 120.0F, 180.0F, 240.0F, 300.0F};
 const Vec3 kPutAway{0, -50, 0};
+/// A decoration of one cell from the catalogue.
+constexpr int kSeaGrass = 11001;
 
 /// How a player chooses among the spots where a decoration fits.
 enum class Player {
@@ -441,7 +443,6 @@ TEST(Islands, MakeRoomMovesWhatIsInTheWayOrElseTakesTheLayout) {
     const TestWorld game;
     ResourcesMgr& tables = ResourcesMgr::getInst();
     ASSERT_TRUE(tables.Init());
-    constexpr int kSeaGrass = 11001;
     constexpr int kSpareLand = 101;
     constexpr float kTurned = 60;
     const OrnamentGroupInfo& group = tables.ornamentGroupData.rows().front();
@@ -535,6 +536,111 @@ TEST(Islands, MakeRoomMovesWhatIsInTheWayOrElseTakesTheLayout) {
             cell->curOrnamentPosTrigger = nullptr;
         land.node().destroyNow();
         spare.node().destroyNow();
+    }
+}
+
+/// Make room on the first island, where sea grass stands in the way, and every cell of the island and of two spare
+/// lands is held by something elsewhere but those that a case leaves free. It takes the spot with the fewest in the
+/// way, though one with more is nearer where the waiting ornament starts, and what it moves goes to the room nearest
+/// where that stood, not one nearer the island's middle, the start or the spot: on the island for the island's own,
+/// else on the nearest land with room.
+TEST(Islands, MakeRoomMovesTheFewestPiecesToTheRoomsNearestWhereTheyStood) {
+    const TestWorld game;
+    ResourcesMgr& tables = ResourcesMgr::getInst();
+    ASSERT_TRUE(tables.Init());
+    constexpr int kStaghorn = 60101;
+    constexpr int kSpareLand = 101;
+    const Handle<OrnamentPosTrigger> elsewhere =
+        buildOrnament(kSeaGrass, OrnamentUserType::Sale).node().getInChildren<OrnamentPosTrigger>();
+    /// A cell by its column and half row from the middle of the island, where the waiting ornament starts.
+    const auto at = [](int column, int halfRow) { return Vec3(column * kColumn, 0, halfRow * kHalfRow); };
+    // The far land is the nearer to the island's middle, so only where the sea grass stood tells them apart.
+    const Vec3 nearLand{20, 0, 0};
+    const Vec3 farLand{-19, 0, 0};
+    const Vec3 spot = at(6, 0);
+    const Vec3 itsRim = at(7, 1);
+    // For sea grass at the rim of the spot: beside it, beside the middle of the spot, and in the middle of the island.
+    const std::vector onTheIsland{at(7, 3), at(6, -2), at(0, 0)};
+
+    struct Case {
+        const char* what;
+        /// Of the staghorn, facing as it does.
+        std::vector<Vec3> spots;
+        /// Single cells on any land.
+        std::vector<Vec3> rooms;
+        std::vector<Vec3> inTheWay;
+        bool isOwn;
+        /// Where the one piece that moves goes.
+        Vec3 to;
+    };
+    const Case cases[]{
+        // The one in the spot goes to the cell of the nearer spot that is free and nearest it.
+        {"three in a nearer spot", {at(2, 0), spot}, {}, {at(2, 0), at(3, 1), at(1, -1), spot}, true, at(3, -1)},
+        {"the island's own", {spot}, onTheIsland, {itsRim}, true, at(7, 3)},
+        {"from the catalogue", {spot}, onTheIsland, {itsRim}, false, at(7, 3)},
+        {"from the catalogue, on the spare lands only", {spot}, {nearLand, farLand}, {itsRim}, false, nearLand},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LandEntity& land = buildLand(tables.ornamentGroupData.rows().front().LandId);
+        std::vector<LandEntity*> lands{&land};
+        for (const Vec3& place : {nearLand, farLand}) {
+            lands.push_back(&buildLand(kSpareLand));
+            lands.back()->node().setPosition(place);
+        }
+        const auto cellAt = [&lands](Vec3 place) -> OrnamentPosItem* {
+            for (const LandEntity* each : lands)
+                if (OrnamentPosItem* cell = each->MapEntity()->getOrnamentPosItem(place))
+                    return cell;
+            return nullptr;
+        };
+        OrnamentEntity& waiting = buildOrnament(kStaghorn);
+        waiting.node().setParent(&land.node());
+        std::unordered_set<const OrnamentPosItem*> free;
+        for (const Vec3& place : c.spots)
+            for (const OrnamentPosItem* cell : cellsUnder(waiting, *land.MapEntity(), place, 0))
+                free.insert(cell);
+        for (const Vec3& room : c.rooms)
+            free.insert(cellAt(room));
+        ASSERT_FALSE(free.contains(nullptr));
+
+        std::vector<OrnamentEntity*> pieces;
+        std::unordered_set<std::int64_t> own;
+        for (const Vec3& place : c.inTheWay) {
+            OrnamentEntity& piece = buildOrnament(kSeaGrass, OrnamentUserType::Sale);
+            piece.node().setParent(&land.node());
+            piece.node().setPosition(cellAt(place)->node().position());
+            piece.settleOn(land, true);
+            if (c.isOwn)
+                own.insert(piece.uniqueID());
+            pieces.push_back(&piece);
+        }
+        for (const LandEntity* each : lands)
+            for (const Handle<OrnamentPosItem>& cell : each->MapEntity()->cells())
+                if (cell->isFree() && !free.contains(cell.get()))
+                    cell->curOrnamentPosTrigger = elsewhere;
+        std::vector<Vec3> places;
+        for (const OrnamentEntity* piece : pieces)
+            places.push_back(piece->node().position());
+        waiting.node().setPosition(at(0, 0));
+
+        RoomMaker::Island island{.land = &land, .lands = lands, .layout = {}, .own = own};
+        ASSERT_TRUE(RoomMaker(waiting, std::move(island), nullptr).makeRoom());
+        EXPECT_TRUE(fits(waiting));
+        int moved = 0;
+        for (std::size_t index = 0; index < pieces.size(); ++index)
+            if (OrnamentEntity& piece = *pieces[index]; piece.node().position() != places[index]) {
+                ++moved;
+                EXPECT_EQ(piece.node().position(), cellAt(c.to)->node().position()) << index;
+                EXPECT_TRUE(piece.IsTruePos()) << index;
+            }
+        EXPECT_EQ(moved, 1);
+
+        for (LandEntity* each : lands) {
+            for (const Handle<OrnamentPosItem>& cell : each->MapEntity()->cells())
+                cell->curOrnamentPosTrigger = nullptr;
+            each->node().destroyNow();
+        }
     }
 }
 
