@@ -375,7 +375,7 @@ TEST_F(MainScreen, TheTutorialCallsEachButtonItAsksForByTheNameOnIt) {
                 EXPECT_THAT(pressesAskedFor(line), Contains(name)) << line;
             else
                 EXPECT_TRUE(asksToTap(line, name)) << line << " does not say: Tap " << name;
-            journey.play("home \n wait 0.5");
+            journey.play("home\nwait 0.5");
         }
     }
 }
