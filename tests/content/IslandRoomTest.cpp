@@ -42,6 +42,8 @@ constexpr std::array kHeadings{0.0F, 60.0F, 120.0F, 180.0F, 240.0F, 300.0F};
 const Vec3 kPutAway{0, -50, 0};
 /// A decoration of one cell from the catalogue.
 constexpr int kSeaGrass = 11001;
+/// A land of the shop, where the catalogue's decorations may go.
+constexpr int kSpareLand = 101;
 
 /// How a player chooses among the spots where a decoration fits.
 enum class Player {
@@ -87,6 +89,11 @@ OrnamentEntity& buildOrnament(int id, OrnamentUserType type = OrnamentUserType::
                          .require<OrnamentEntity>();
     ornament.Init(std::make_shared<UserOrnamentInfo>(row, type), false);
     return ornament;
+}
+
+/// A trigger of sea grass that stands nowhere: a cell that it holds is taken by something elsewhere.
+Handle<OrnamentPosTrigger> heldElsewhere() {
+    return buildOrnament(kSeaGrass, OrnamentUserType::Sale).node().getInChildren<OrnamentPosTrigger>();
 }
 
 bool fits(OrnamentEntity& ornament) {
@@ -394,7 +401,7 @@ TEST(Islands, OfferTheNearestRoomAndTurnOnlyWhereThatIsNeeded) {
     ASSERT_TRUE(tables.Init());
     const MapEntity& map = *buildLand(tables.ornamentGroupData.rows().front().LandId).MapEntity();
     OrnamentEntity& arch = buildOrnament(60109);
-    const Handle<OrnamentPosTrigger> elsewhere = buildOrnament(60101).node().getInChildren<OrnamentPosTrigger>();
+    const Handle<OrnamentPosTrigger> elsewhere = heldElsewhere();
     const auto cellAt = [&map](float x, float z) { return map.getOrnamentPosItem({x, 0, z})->node().position(); };
     const Vec3 middle = cellAt(0, 0);
     const Vec3 behind = cellAt(0, -1);
@@ -443,13 +450,11 @@ TEST(Islands, MakeRoomMovesWhatIsInTheWayOrElseTakesTheLayout) {
     const TestWorld game;
     ResourcesMgr& tables = ResourcesMgr::getInst();
     ASSERT_TRUE(tables.Init());
-    constexpr int kSpareLand = 101;
     constexpr float kTurned = 60;
     const OrnamentGroupInfo& group = tables.ornamentGroupData.rows().front();
     const SharedList<UserOrnamentInfo> layout =
         UserOrnamentGroupEditorData::load(group.editorDataId).value().userOrnamentInfoLst;
-    const Handle<OrnamentPosTrigger> elsewhere =
-        buildOrnament(kSeaGrass, OrnamentUserType::Sale).node().getInChildren<OrnamentPosTrigger>();
+    const Handle<OrnamentPosTrigger> elsewhere = heldElsewhere();
 
     for (const bool isItsSpotFilled : {false, true}) {
         SCOPED_TRACE(isItsSpotFilled ? "its spot is filled" : "its spot is free");
@@ -549,9 +554,7 @@ TEST(Islands, MakeRoomMovesTheFewestPiecesToTheRoomsNearestWhereTheyStood) {
     ResourcesMgr& tables = ResourcesMgr::getInst();
     ASSERT_TRUE(tables.Init());
     constexpr int kStaghorn = 60101;
-    constexpr int kSpareLand = 101;
-    const Handle<OrnamentPosTrigger> elsewhere =
-        buildOrnament(kSeaGrass, OrnamentUserType::Sale).node().getInChildren<OrnamentPosTrigger>();
+    const Handle<OrnamentPosTrigger> elsewhere = heldElsewhere();
     /// A cell by its column and half row from the middle of the island, where the waiting ornament starts.
     const auto at = [](int column, int halfRow) { return Vec3(column * kColumn, 0, halfRow * kHalfRow); };
     // The far land is the nearer to the island's middle, so only where the sea grass stood tells them apart.
