@@ -43,10 +43,6 @@ constexpr int kKeepEditingText = 4706;
 constexpr int kSellText = 95002;
 constexpr int kDiscardText = 95003;
 
-/// The note's width beside the Make room button, and across the note without it.
-constexpr float kNoteBesideButton = 640;
-constexpr float kNoteAlone = 928;
-
 // Both by EditorPanelState.
 constexpr std::array kStateNames{"None", "Ornament", "Land"};
 constexpr std::array kTipTexts{95010, 95011, 95012};
@@ -113,6 +109,9 @@ void EditorPanel::InitView(const ViewData& /*data*/) {
     btn_True = bindButton("bg/Btn_True", &EditorPanel::onTrueClick);
     btn_Back = bindButton("bg/Btn_Back", &EditorPanel::onBackClick);
     img_True = child<Image>("bg/Btn_True/Image");
+    const auto& noteText = child<RectTransform>("bg/NoRoom/Text");
+    noteBesideButton = noteText.size().x;
+    noteAlone = child<RectTransform>("bg/NoRoom").size().x - 2 * noteText.anchoredPosition().x;
     CheckInit();
 }
 
@@ -194,7 +193,7 @@ void EditorPanel::showNoRoom() const {
     if (!noRoom)
         return;
     child<LanguageTxt>("bg/NoRoom/Text").setKeyID(noRoomText(*noRoom));
-    child<RectTransform>("bg/NoRoom/Text").setSize(0, noRoom->canBeMade ? kNoteBesideButton : kNoteAlone);
+    child<RectTransform>("bg/NoRoom/Text").setSize(0, noRoom->canBeMade ? noteBesideButton : noteAlone);
     child("bg/NoRoom/Btn_MakeRoom").setActive(noRoom->canBeMade);
 }
 

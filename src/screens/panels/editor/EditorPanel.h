@@ -89,6 +89,10 @@ private:
     Handle<Button> btn_True;
     Handle<Button> btn_Back;
     Handle<Image> img_True;
+    /// The no-room note's text, as wide as the layout makes it beside the Make room button, and as wide as the note
+    /// within the same margins.
+    float noteBesideButton = 0;
+    float noteAlone = 0;
 };
 
 } // namespace tess
