@@ -19,6 +19,7 @@
 #include <deque>
 #include <numeric>
 #include <random>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -242,9 +243,12 @@ private:
         for (OrnamentEntity* placed : land->riders())
             if (placed != piece.ornament)
                 before.emplace_back(placed, placed->node().position());
-        RoomMaker::Island island{.land = land, .lands = {land}, .layout = spots, .own = own};
-        if (!RoomMaker(*piece.ornament, std::move(island), piece.layoutEntry.get()).makeRoom())
+        const std::optional<RoomMaker::Moves> moves =
+            RoomMaker(*piece.ornament, {{.land = land, .layout = spots, .own = own}}, land, piece.layoutEntry.get())
+                .makeRoom();
+        if (!moves)
             return false;
+        moves->keep();
         const auto standsWhereItsRecordSays = [](OrnamentEntity& ornament) {
             return ornament.IsTruePos() &&
                    ornament.CurUserOrnamentInfo()->localPosition == transformText(ornament.node().localPosition());
@@ -516,8 +520,11 @@ TEST(Islands, MakeRoomMovesWhatIsInTheWayOrElseTakesTheLayout) {
             places.push_back(piece->node().position());
         ASSERT_FALSE(RoomMaker::hasRoom(waiting, land));
 
-        RoomMaker::Island island{.land = &land, .lands = {&land, &spare}, .layout = layout, .own = own};
-        ASSERT_TRUE(RoomMaker(waiting, std::move(island), layout[landmark].get()).makeRoom());
+        RoomMaker maker(waiting, {{.land = &land, .layout = layout, .own = own}, {.land = &spare}}, &land,
+                        layout[landmark].get());
+        const std::optional<RoomMaker::Moves> moves = maker.makeRoom();
+        ASSERT_TRUE(moves);
+        moves->keep();
         EXPECT_TRUE(fits(waiting));
         for (std::size_t index = 0; index < pieces.size(); ++index) {
             const OrnamentEntity& piece = *pieces[index];
@@ -627,8 +634,10 @@ TEST(Islands, MakeRoomMovesTheFewestPiecesToTheRoomsNearestWhereTheyStood) {
             places.push_back(piece->node().position());
         waiting.node().setPosition(at(0, 0));
 
-        RoomMaker::Island island{.land = &land, .lands = lands, .layout = {}, .own = own};
-        ASSERT_TRUE(RoomMaker(waiting, std::move(island), nullptr).makeRoom());
+        std::vector<RoomMaker::Island> tank{{.land = &land, .own = own}};
+        for (LandEntity* spare : std::span(lands).subspan(1))
+            tank.push_back({.land = spare});
+        ASSERT_TRUE(RoomMaker(waiting, std::move(tank), nullptr, nullptr).makeRoom());
         EXPECT_TRUE(fits(waiting));
         int moved = 0;
         for (std::size_t index = 0; index < pieces.size(); ++index)

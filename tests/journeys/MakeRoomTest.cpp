@@ -49,6 +49,11 @@ protected:
                 ornaments().CreateOrnamentTest(kSeaGrass, *cell, OrnamentUserType::Sale);
     }
     std::string note() { return text(std::string(kNote) + "/Text"); }
+    /// What a preview would stand on if it were confirmed now.
+    static EntityBase* standsOn(const OrnamentEntity& preview) {
+        const OrnamentPosItem* cell = preview.GetOrnamentPosItem();
+        return cell ? cell->OrginParent().get() : nullptr;
+    }
     /// As its card in the catalogue does, whatever it takes to unlock.
     static void preview(int id) {
         ASSERT_TRUE(ornaments().CreateOrnamentEntity(id, OrnamentUserType::Sale));
@@ -142,6 +147,106 @@ TEST_F(FullIsland, SaysWhatCanBeDoneWhereTheTankHasNoRoom) {
     }
 }
 
+/// Where an ornament stands, and where its record says it does.
+struct Place {
+    Vec3 position;
+    std::string localPosition;
+    std::int64_t support = 0;
+
+    bool operator==(const Place& other) const {
+        return glm::distance(position, other.position) < 0.001F && localPosition == other.localPosition &&
+               support == other.support;
+    }
+};
+
+/// Coral Cove full of sea grass but for its landmark, and the shop land full but for every third cell: a stone table
+/// from the catalogue fits nowhere, but the sea grass can step into the gaps.
+class FullTank : public FullIsland {
+protected:
+    FullTank() { fill(shopLand(), 3); }
+
+    static std::map<std::int64_t, Place> records() {
+        std::map<std::int64_t, Place> found;
+        for (const Handle<LandEntity>& land : FishTankMgr::getInst().LandController().CurLandEntityLst())
+            for (const OrnamentEntity* ornament : land->node().getAllInChildren<OrnamentEntity>()) {
+                const UserOrnamentInfo& record = *ornament->CurUserOrnamentInfo();
+                found[ornament->uniqueID()] = {ornament->node().position(), record.localPosition, record.uniqueLandID};
+            }
+        return found;
+    }
+    /// As a double tap there puts it.
+    static void putOnTheCove(OrnamentEntity& preview) {
+        const auto& cells = land().MapEntity()->cells();
+        const Vec3 middle = land().node().position();
+        preview.node().setPosition(
+            (*std::ranges::min_element(
+                 cells, {}, [&](const auto& cell) { return glm::distance(cell->node().position(), middle); }))
+                ->node()
+                .position());
+    }
+};
+
+// The plan is made from the land nearest where the table stands when Make room is pressed, and works from any.
+TEST_F(FullTank, MakesRoomForATableFromTheCatalogueWhereverItIsPutFirst) {
+    preview(kStoneTable);
+    play(fmt::format("wait 1\nshown {}", kMakeRoom));
+    EXPECT_EQ(note(), localised(95015));
+    OrnamentEntity& table = *ornaments().CurOranmentEntity();
+    putOnTheCove(table);
+    play(fmt::format("tap {}\nwait 0.5\nhidden {}", kMakeRoom, kNote));
+    EXPECT_TRUE(mayConfirm());
+    EXPECT_EQ(standsOn(table), &land());
+}
+
+// Nothing was confirmed, so nothing changes: whether the table is put back, closed, or left by a quit, each piece
+// that Make room moved stands where it stood, and its record says so, then and after a restart.
+TEST_F(FullTank, PutsBackWhatMakeRoomMovedWhereTheTableIsNotKept) {
+    const std::map<std::int64_t, Place> before = records();
+    const std::size_t owned = state("ornaments");
+    for (const char* leave :
+         {"tap EditorPanel/bg/Btn_Destroy\nwait 1", "tap EditorPanel/bg/Btn_Close\nwait 1", "restart\nenter\nwait 1"}) {
+        SCOPED_TRACE(leave);
+        preview(kStoneTable);
+        putOnTheCove(*ornaments().CurOranmentEntity());
+        play(fmt::format("wait 1\ntap {}\nwait 0.5", kMakeRoom));
+        ASSERT_TRUE(mayConfirm());
+        EXPECT_NE(records(), before) << "Make room moves sea grass";
+        play(leave);
+        EXPECT_EQ(records(), before);
+        play(fmt::format("expect ornaments == {}", owned));
+    }
+    play("restart\nenter\nwait 1");
+    EXPECT_EQ(records(), before);
+}
+
+// Where the sea grass on the island can step into the shop land's gaps, every spot of the island's own piece is tried
+// until one is found, though hundreds with fewer in the way come first: a grotto holds its spot in the layout.
+TEST_F(RoomJourney, MakesRoomForTheIslandsOwnPieceWhereverTheWayLies) {
+    constexpr int kStarfishFriends = 6;
+    constexpr int kReefGrotto = 31010;
+    play("coins 1" + std::string(60, '0'));
+    open(kDecor);
+    tap(inTabs("Left/Go_LeftItemShop"));
+    buyAndPlace(landCard(0, "Btn_Buy"));
+    buyIslandUpTo(kStarfishFriends - 1);
+    tap(slot(kStarfishFriends), 1.5F);
+    const Vec3 itsSpot = ornaments().CurOranmentEntity()->node().position();
+    tap("EditorPanel/bg/Btn_Destroy", 1);
+    ornaments().CreateOrnamentTest(kReefGrotto, *land().MapEntity()->getOrnamentPosItem(itsSpot),
+                                   OrnamentUserType::Sale);
+    fill(land(), 2);
+    const auto& all = FishTankMgr::getInst().LandController().CurLandEntityLst();
+    fill(**std::ranges::find_if(all, [](const auto& other) { return other.get() != &land(); }), 3);
+
+    tap(inTabs("Left/Go_LeftItemGroup"), 1);
+    tap(slot(kStarfishFriends), 1.5F);
+    play(fmt::format("shown {}", kMakeRoom));
+    EXPECT_EQ(note(), localised(95013));
+    play(fmt::format("tap {}\nwait 0.5\nhidden {}", kMakeRoom, kNote));
+    EXPECT_TRUE(mayConfirm());
+    EXPECT_EQ(standsOn(*ornaments().CurOranmentEntity()), &land());
+}
+
 // A player who has bought only a land from the shop, and filled all but every third cell of it with sea grass, finds no
 // room for a stone table, but the sea grass can step into the gaps.
 TEST_F(RoomJourney, MakesRoomInTheTankForALargeDecorationFromTheCatalogue) {
@@ -174,11 +279,6 @@ protected:
         const std::vector<OrnamentEntity*> all = land().node().getAllInChildren<OrnamentEntity>();
         table = *std::ranges::find(all, kStoneTable,
                                    [](const auto* piece) { return piece->CurUserOrnamentInfo()->row().id; });
-    }
-
-    static EntityBase* standsOn(const OrnamentEntity& preview) {
-        const OrnamentPosItem* cell = preview.GetOrnamentPosItem();
-        return cell ? cell->OrginParent().get() : nullptr;
     }
 
     OrnamentEntity* table = nullptr;

@@ -164,6 +164,8 @@ Routine FT_OrnamentController::IdleCurOrnamentEntityCor() {
         co_return;
     }
 
+    if (madeRoom)
+        std::exchange(madeRoom, std::nullopt)->keep();
     fixSelectionOn(*support);
     if (hasPreview()) {
         co_await showNewOrnament();
@@ -277,6 +279,7 @@ void FT_OrnamentController::clearCurOrnamentEntity() {
     curOrnamentEntity = nullptr;
     cacheUserOrnamentInfo = nullptr;
     noRoom.reset();
+    madeRoom.reset();
     activeLandTriggers(true);
 }
 
@@ -284,8 +287,13 @@ bool FT_OrnamentController::makeRoom() {
     if (!hasPreview() || !curOrnamentEntity || !noRoom || !noRoom->canBeMade)
         return false;
     std::optional<RoomMaker> maker = roomMakerFor(*curOrnamentEntity);
-    if (!maker || !maker->makeRoom())
+    std::optional<RoomMaker::Moves> moves = maker ? maker->makeRoom() : std::nullopt;
+    if (!moves)
         return false;
+    if (madeRoom)
+        madeRoom->add(std::move(*moves));
+    else
+        madeRoom = std::move(moves);
     noRoom.reset();
     curOrnamentEntity->ClearMoveStack();
     curOrnamentEntity->PushMovePos();

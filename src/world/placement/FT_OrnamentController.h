@@ -2,6 +2,7 @@
 
 #include "config/Record.h"
 #include "world/placement/DragControllerBase.h"
+#include "world/placement/RoomMaker.h"
 
 #include <functional>
 #include <optional>
@@ -12,7 +13,6 @@ namespace tess {
 class LandEntity;
 class OrnamentEntity;
 class OrnamentPosItem;
-class RoomMaker;
 struct UserOrnamentInfo;
 enum class OrnamentUserType;
 
@@ -74,7 +74,8 @@ public:
     /// nothing else can move while a preview waits.
     const std::optional<NoRoom>& previewNoRoom() const { return noRoom; }
     /// Frees a spot for a preview that fits nowhere, moving what stands in the way as RoomMaker says, and puts the
-    /// preview there, ready to confirm. False, and nothing moves, where no spot can be freed.
+    /// preview there, ready to confirm. False, and nothing moves, where no spot can be freed. The moves are kept when
+    /// the preview is confirmed; where it is put back, or the payment fails, each piece goes back where it stood.
     bool makeRoom();
 
     /// Puts an ornament on a cell at once, for developers. One of type Sale is recorded as bought for nothing.
@@ -119,6 +120,8 @@ private:
     std::vector<Handle<OrnamentEntity>> curOrnamentEntityLst;
     double doubleClickLastTime = 0;
     std::optional<NoRoom> noRoom;
+    /// What Make room moved for the preview.
+    std::optional<RoomMaker::Moves> madeRoom;
 };
 
 } // namespace tess

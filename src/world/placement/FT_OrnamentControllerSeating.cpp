@@ -133,18 +133,23 @@ Shared<UserOrnamentGroupInfo> groupOfPreview(const UserOrnamentInfo& record) {
     return D_OrnamentGroupCtrl::getInst().getUserOrnamentGroupInfo(GameMgr::getInst().curPackageGroupId);
 }
 
-/// What RoomMaker needs to know of the island on a land. A land of no island has no layout and nothing of its own.
-RoomMaker::Island islandOn(LandEntity& land) {
-    RoomMaker::Island island{.land = &land, .lands = landsWithCells()};
+/// What RoomMaker needs to know of every land with cells, and of the island on it. A land of no island has no layout
+/// and nothing of its own.
+std::vector<RoomMaker::Island> islandsOfTheTank() {
+    std::vector<RoomMaker::Island> tank;
+    for (LandEntity* land : landsWithCells())
+        tank.push_back({.land = land});
     for (const Shared<UserOrnamentGroupInfo>& group : AllDataMgr::getInst().curUserOrnamentGroupInfoLst) {
-        if (landOf(*group) != &land)
+        const LandEntity* land = landOf(*group);
+        const auto island = std::ranges::find(tank, land, &RoomMaker::Island::land);
+        if (island == tank.end())
             continue;
-        island.layout = layoutOf(*group);
+        island->layout = layoutOf(*group);
         for (const auto& [slot, uniqueID] : group->curOrnamentGroupBuyDic)
             if (slot != UserOrnamentGroupInfo::kLandSlot && uniqueID != 0)
-                island.own.insert(uniqueID);
+                island->own.insert(uniqueID);
     }
-    return island;
+    return tank;
 }
 
 } // namespace
@@ -263,6 +268,9 @@ void FT_OrnamentController::destroySelection() {
     curOrnamentEntity->DestoryThis();
     for (OrnamentEntity* rider : riders)
         seatNear(*rider, {rider->node().position().x, place.y, rider->node().position().z});
+    // A preview that is not kept changes nothing.
+    if (madeRoom)
+        std::exchange(madeRoom, std::nullopt)->undo();
 }
 
 void FT_OrnamentController::CreateOrnamentTest(int id, OrnamentPosItem& cell, OrnamentUserType type) {
@@ -306,17 +314,19 @@ std::optional<FT_OrnamentController::NoRoom> FT_OrnamentController::findNoRoom(O
         .isIslandsOwn = island != nullptr, .fitsElsewhere = fitsElsewhere, .canBeMade = maker && maker->canMakeRoom()};
 }
 
-// One that is not an island's own makes room on the land nearest to it.
+// One of an island's own makes room on its island; any other on every land, the nearest to it first.
 std::optional<RoomMaker> FT_OrnamentController::roomMakerFor(OrnamentEntity& preview) const {
+    std::vector<RoomMaker::Island> tank = islandsOfTheTank();
+    if (tank.empty())
+        return std::nullopt;
     const Shared<UserOrnamentGroupInfo> group = groupOfPreview(*preview.CurUserOrnamentInfo());
     LandEntity* land = group ? landOf(*group) : nullptr;
-    const std::vector<LandEntity*> nearest = landsNearestFirst(preview.node().position());
-    if (!land && nearest.empty())
-        return std::nullopt;
-    RoomMaker::Island island = islandOn(land ? *land : *nearest.front());
+    const auto island = std::ranges::find(tank, land, &RoomMaker::Island::land);
+    if (!land || island == tank.end())
+        return RoomMaker(preview, std::move(tank), nullptr, nullptr);
     const Shared<UserOrnamentInfo> spot =
-        land ? nextLayoutEntry(island.layout, *group, preview.CurUserOrnamentInfo()->row().id) : nullptr;
-    return RoomMaker(preview, std::move(island), spot.get());
+        nextLayoutEntry(island->layout, *group, preview.CurUserOrnamentInfo()->row().id);
+    return RoomMaker(preview, std::move(tank), land, spot.get());
 }
 
 } // namespace tess

@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kDrawsForAFreeCell = 100;
 
-Hex keyAt(Vec3 localPoint) {
-    return HexTools::ToHex(localPoint, MapEntity::kCellSize, HexType::Odd_q);
-}
-
 /// Adds a hexagonal line between two distances from the origin, just above the ground.
 void addHexagon(MeshData& mesh, float inner, float outer, Pixel color) {
     constexpr int kCorners = 6;
@@ -63,7 +59,7 @@ void MapEntity::Init(MapEntityType type, EntityBase& owner) {
         cell.Init(owner);
         ornamentPosItemLst.emplace_back(cell);
 
-        const Hex key = keyAt(child.localPosition());
+        const Hex key = hexAt(child.localPosition());
         ornamentPosmDic.try_emplace(key, cell);
         child.setName(fmt::format("({}.0, {}.0, {}.0)", key.x, key.y, key.z));
     }
@@ -75,8 +71,12 @@ void MapEntity::onEntityMapActive(bool isActive) {
     node().setActive(isActive);
 }
 
+Hex MapEntity::hexAt(Vec3 localPoint) {
+    return HexTools::ToHex(localPoint, kCellSize, HexType::Odd_q);
+}
+
 OrnamentPosItem* MapEntity::getOrnamentPosItem(Vec3 hitPoint) const {
-    return getOrnamentPosItemWithHex(keyAt(node().inverseTransformPoint(hitPoint)));
+    return getOrnamentPosItemWithHex(hexAt(node().inverseTransformPoint(hitPoint)));
 }
 
 OrnamentPosItem* MapEntity::getOrnamentPosItemWithHex(Hex hex) const {

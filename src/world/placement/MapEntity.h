@@ -29,6 +29,9 @@ public:
     const std::vector<Handle<OrnamentPosItem>>& cells() const { return ornamentPosItemLst; }
     int ornamentPosItemLstCount() const { return static_cast<int>(ornamentPosItemLst.size()); }
 
+    /// The hexagon of the grid that holds a point of the map's own space.
+    static Hex hexAt(Vec3 localPoint);
+
     /// The cell above or below a point of the world, or null. Of two cells in one place it is the first.
     OrnamentPosItem* getOrnamentPosItem(Vec3 hitPoint) const;
     OrnamentPosItem* getOrnamentPosItemWithHex(Hex hex) const;

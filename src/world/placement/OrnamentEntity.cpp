@@ -170,8 +170,19 @@ std::optional<OrnamentEntity::Room> OrnamentEntity::findRoom(const tess::MapEnti
 
 std::optional<OrnamentEntity::Room> OrnamentEntity::findRoom(const tess::MapEntity& map, Vec3 near,
                                                              const CellTest& isFree) const {
-    const auto fitsAt = [&](Vec3 place, float turn) {
-        return visitCellsUnder(map, place, angleAxis(turn, kUp) * node().rotation(), isFree);
+    // The footprint is turned once for each turn rather than at every cell, and its origin is tried first: on a
+    // crowded map that is the cell most often taken.
+    std::vector<Vec3> offsets = footprint();
+    std::stable_partition(offsets.begin(), offsets.end(), [](Vec3 offset) { return offset == Vec3(0); });
+    std::array<std::vector<Vec3>, kTurns.size()> turned;
+    for (std::size_t index = 0; index < kTurns.size(); ++index)
+        for (const Vec3& offset : offsets)
+            turned[index].push_back(angleAxis(kTurns[index], kUp) * offset);
+    const auto fitsAt = [&](Vec3 place, const std::vector<Vec3>& cells) {
+        return std::ranges::all_of(cells, [&](Vec3 offset) {
+            const OrnamentPosItem* cell = map.getOrnamentPosItem(place + offset);
+            return cell && isFree(*cell);
+        });
     };
 
     std::optional<Room> nearest;
@@ -181,9 +192,9 @@ std::optional<OrnamentEntity::Room> OrnamentEntity::findRoom(const tess::MapEnti
         const float distance = glm::distance(place, near);
         if (distance >= nearestDistance)
             continue;
-        if (const auto turn = std::ranges::find_if(kTurns, [&](float turn) { return fitsAt(place, turn); });
-            turn != kTurns.end()) {
-            nearest = Room{cell.get(), *turn};
+        if (const auto turn = std::ranges::find_if(turned, [&](const auto& cells) { return fitsAt(place, cells); });
+            turn != turned.end()) {
+            nearest = Room{cell.get(), kTurns.at(turn - turned.begin())};
             nearestDistance = distance;
         }
     }
@@ -215,6 +226,13 @@ std::vector<OrnamentPosItem*> OrnamentEntity::heldCells() const {
     return cells;
 }
 
+std::vector<Vec3> OrnamentEntity::footprint() const {
+    std::vector<Vec3> offsets;
+    for (const Handle<OrnamentPosTrigger>& trigger : allPosTrigger)
+        offsets.push_back(trigger->node().position() - node().position());
+    return offsets;
+}
+
 void OrnamentEntity::moveInto(const Room& room) {
     node().setPosition(room.cell->node().position());
     node().setRotation(angleAxis(room.turn, kUp) * node().rotation());
@@ -225,11 +243,15 @@ EntityBase* OrnamentEntity::support() const {
 }
 
 void OrnamentEntity::settleOn(EntityBase& support, bool clearBackMove) {
+    takeCellsOn(support);
+    IdleOrnamentPos(support.uniqueID(), support.node().get<OrnamentEntity>() ? kOnOrnament : kOnLand, clearBackMove);
+}
+
+void OrnamentEntity::takeCellsOn(EntityBase& support) {
     if (this->support() != &support)
         node().setParent(&support.node());
     if (support.MapEntity())
         setOrnamentPos(*support.MapEntity());
-    IdleOrnamentPos(support.uniqueID(), support.node().get<OrnamentEntity>() ? kOnOrnament : kOnLand, clearBackMove);
 }
 
 void OrnamentEntity::IdleOrnamentPos(std::int64_t uniqueLandID, int idleIndex, bool clearBackMove) {

@@ -71,6 +71,8 @@ public:
                                              const UserOrnamentInfo& pose) const;
     /// The cells of its footprint that it holds now.
     std::vector<OrnamentPosItem*> heldCells() const;
+    /// Where the cells of its footprint lie from its origin, in the world, as it faces now.
+    std::vector<Vec3> footprint() const;
     /// Goes to a room and faces its way.
     void moveInto(const Room& room);
 
@@ -78,6 +80,8 @@ public:
     EntityBase* support() const;
     /// Stays where it is as the child of a support, takes that one's cells, and writes its pose into its record.
     void settleOn(EntityBase& support, bool clearBackMove);
+    /// The same, but its record keeps the place that it holds.
+    void takeCellsOn(EntityBase& support);
     /// Takes the local pose that a record holds.
     void takePose(const UserOrnamentInfo& record);
 
