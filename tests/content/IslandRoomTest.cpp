@@ -554,8 +554,8 @@ TEST(Islands, MakeRoomMovesWhatIsInTheWayOrElseTakesTheLayout) {
 /// Make room on the first island, where sea grass stands in the way, and every cell of the island and of two spare
 /// lands is held by something elsewhere but those that a case leaves free. It takes the spot with the fewest in the
 /// way, though one with more is nearer where the waiting ornament starts, and what it moves goes to the room nearest
-/// where that stood, not one nearer the island's middle, the start or the spot: on the island for the island's own,
-/// else on the nearest land with room.
+/// where that stood, on whichever side that lies, not one nearer the island's middle, the start or the spot: on the
+/// island for the island's own, else on the nearest land with room.
 TEST(Islands, MakeRoomMovesTheFewestPiecesToTheRoomsNearestWhereTheyStood) {
     const TestWorld game;
     ResourcesMgr& tables = ResourcesMgr::getInst();
@@ -571,6 +571,12 @@ TEST(Islands, MakeRoomMovesTheFewestPiecesToTheRoomsNearestWhereTheyStood) {
     const Vec3 itsRim = at(7, 1);
     // For sea grass at the rim of the spot: beside it, beside the middle of the spot, and in the middle of the island.
     const std::vector onTheIsland{at(7, 3), at(6, -2), at(0, 0)};
+    // A spot in the middle of the island with sea grass at its rim, and two rooms for that on opposite sides: the one
+    // three quarters of a unit from it, the other a little farther. Between them, the four cases go wrong for a search
+    // from any point a tenth of a unit or more from where it stood.
+    const Vec3 middle = at(0, 0);
+    const Vec3 rightRim = at(1, 1);
+    const Vec3 leftRim = at(-1, -1);
 
     struct Case {
         const char* what;
@@ -589,6 +595,10 @@ TEST(Islands, MakeRoomMovesTheFewestPiecesToTheRoomsNearestWhereTheyStood) {
         {"the island's own", {spot}, onTheIsland, {itsRim}, true, at(7, 3)},
         {"from the catalogue", {spot}, onTheIsland, {itsRim}, false, at(7, 3)},
         {"from the catalogue, on the spare lands only", {spot}, {nearLand, farLand}, {itsRim}, false, nearLand},
+        {"the nearer room to the right", {middle}, {at(3, 1), at(-1, 3)}, {rightRim}, true, at(3, 1)},
+        {"the nearer room to the left", {middle}, {at(-3, -1), at(1, -3)}, {leftRim}, false, at(-3, -1)},
+        {"the nearer room ahead", {middle}, {at(2, 4), at(1, -3)}, {rightRim}, true, at(2, 4)},
+        {"the nearer room behind", {middle}, {at(-2, -4), at(-1, 3)}, {leftRim}, false, at(-2, -4)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
