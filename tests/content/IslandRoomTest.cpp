@@ -666,5 +666,56 @@ TEST(Islands, MakeRoomMovesTheFewestPiecesToTheRoomsNearestWhereTheyStood) {
     }
 }
 
+// A piece from the catalogue may stand on any land: where the land nearest it can give it no room, the next one does.
+// Undone, the moves leave every piece where it stood, holding its cells, and with its record as it was.
+TEST(Islands, MakeRoomForAPieceFromTheCatalogueTriesTheNextLandAndCanBeUndone) {
+    const TestWorld game;
+    ASSERT_TRUE(ResourcesMgr::getInst().Init());
+    constexpr int kStaghorn = 60101;
+    const Handle<OrnamentPosTrigger> elsewhere = heldElsewhere();
+    LandEntity& nearest = buildLand(kSpareLand);
+    LandEntity& next = buildLand(kSpareLand);
+    next.node().setPosition({20, 0, 0});
+    OrnamentEntity& waiting = buildOrnament(kStaghorn, OrnamentUserType::Sale);
+    const MapEntity& map = *next.MapEntity();
+    const std::vector<OrnamentPosItem*> spot = cellsUnder(waiting, map, next.node().position(), 0);
+    const OrnamentPosItem* room = map.getOrnamentPosItem(next.node().position() + Vec3(3 * kColumn, 0, kHalfRow));
+    ASSERT_THAT(spot, testing::Not(testing::Contains(nullptr)));
+    ASSERT_THAT(spot, testing::Not(testing::Contains(room)));
+
+    OrnamentEntity& grass = buildOrnament(kSeaGrass, OrnamentUserType::Sale);
+    grass.node().setParent(&next.node());
+    grass.node().setPosition(spot.back()->node().position());
+    grass.settleOn(next, true);
+    const UserOrnamentInfo before = *grass.CurUserOrnamentInfo();
+    for (const LandEntity* land : {&nearest, &next})
+        for (const Handle<OrnamentPosItem>& cell : land->MapEntity()->cells())
+            if (cell->isFree() && cell.get() != room && std::ranges::find(spot, cell.get()) == spot.end())
+                cell->curOrnamentPosTrigger = elsewhere;
+    waiting.node().setPosition(nearest.node().position());
+    ASSERT_FALSE(RoomMaker::hasRoom(waiting, nearest) || RoomMaker::hasRoom(waiting, next));
+
+    const std::optional<RoomMaker::Moves> moves =
+        RoomMaker(waiting, {{.land = &nearest}, {.land = &next}}, nullptr, nullptr).makeRoom();
+    ASSERT_TRUE(moves);
+    EXPECT_EQ(grass.node().position(), room->node().position());
+    EXPECT_EQ(grass.CurUserOrnamentInfo()->localPosition, before.localPosition) << "kept only when confirmed";
+    waiting.refreshTriggerRayCheck();
+    EXPECT_TRUE(waiting.IsTruePos());
+    EXPECT_EQ(waiting.GetOrnamentPosItem()->OrginParent().get(), &next);
+
+    waiting.releaseCells();
+    moves->undo();
+    EXPECT_EQ(grass.heldCells(), std::vector{spot.back()});
+    EXPECT_EQ(grass.CurUserOrnamentInfo()->localPosition, before.localPosition);
+    EXPECT_EQ(grass.CurUserOrnamentInfo()->uniqueLandID, before.uniqueLandID);
+
+    for (const LandEntity* land : {&nearest, &next})
+        for (const Handle<OrnamentPosItem>& cell : land->MapEntity()->cells())
+            cell->curOrnamentPosTrigger = nullptr;
+    nearest.node().destroyNow();
+    next.node().destroyNow();
+}
+
 } // namespace
 } // namespace tess
