@@ -54,7 +54,7 @@ struct Placement {
 /// and which the plan fills or lets go of. A cell is found by its hexagon in a table of the grid rather than through
 /// the map's transform.
 struct Grid {
-    Grid(const RoomMaker::Island& island, int index) : island(&island), map(island.land->MapEntity()) {
+    Grid(const RoomMaker::Island& island, int index) : island(&island), map(island.land->MapEntity()), index(index) {
         for (const Handle<OrnamentPosItem>& cell : map->cells()) {
             const Vec3 local = cell->node().localPosition();
             const Hex hex = MapEntity::hexAt(local);
@@ -68,7 +68,6 @@ struct Grid {
         freeCount = static_cast<int>(std::ranges::count(isFreeNow, true));
         taken.assign(cells.size(), false);
         vacated.assign(cells.size(), 0);
-        this->index = index;
 
         if (cells.empty())
             return;
