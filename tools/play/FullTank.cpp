@@ -45,12 +45,18 @@ Shared<UserLandInfo> landAtItsDefaultPlace(int id, LandUserType type) {
     return land;
 }
 
-void completeGroup(const OrnamentGroupInfo& row) {
+UserOrnamentGroupInfo& unlockWithItsLand(const OrnamentGroupInfo& row) {
     D_OrnamentGroupCtrl& groups = D_OrnamentGroupCtrl::getInst();
     UserOrnamentGroupInfo& group = *groups.getUserOrnamentGroupInfo(row.id);
     group.isUnLock = true;
     if (!group.IsUnLockLand())
         groups.AddLandInfoLst(landAtItsDefaultPlace(row.LandId, LandUserType::PackageSale), row.id);
+    return group;
+}
+
+void completeGroup(const OrnamentGroupInfo& row) {
+    D_OrnamentGroupCtrl& groups = D_OrnamentGroupCtrl::getInst();
+    UserOrnamentGroupInfo& group = unlockWithItsLand(row);
 
     const UserOrnamentGroupEditorData layout = UserOrnamentGroupEditorData::load(row.editorDataId).value();
     int slot = UserOrnamentGroupInfo::kLandSlot;
@@ -176,6 +182,14 @@ void fillTank(Driver& driver, int fish) {
     addCatalogueOrnaments();
     // A new box is still flying in, and the player has no control until it has landed.
     driver.runSeconds(kBoxFlightSeconds);
+}
+
+void giveEveryLand(Driver& driver) {
+    waitForTank(driver);
+    for (const auto& row : tables().getOrnamentGroupInfoLst())
+        unlockWithItsLand(*row);
+    addCatalogueLands();
+    reload(driver);
 }
 
 void furnishIslands(Driver& driver, int islands, int fish, int species) {

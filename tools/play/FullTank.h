@@ -13,6 +13,9 @@ void enterTank(Driver& driver);
 /// Every land and group slot, the treasure box, 200 catalogue ornaments and the huge fish.
 void fillTank(Driver& driver, int fish);
 
+/// Every land of the catalogue and of the groups, with nothing on them; the fish stay as they are.
+void giveEveryLand(Driver& driver);
+
 /// The first groups, complete; the fish are of the first `species` only.
 void furnishIslands(Driver& driver, int islands, int fish, int species);
 
