@@ -160,7 +160,7 @@ BENCHMARK(openEditorWhereItFitsNowhere)
 void openEditorWhereNoRoomCanBeMade(benchmark::State& state) {
     openEditor(state, Gaps::None, kStoneTable);
 }
-BENCHMARK(openEditorWhereNoRoomCanBeMade)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(openEditorWhereNoRoomCanBeMade)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 /// Each press on the tank as it was saved, since the moves stay made.
 void pressMakeRoom(benchmark::State& state) {

@@ -133,9 +133,9 @@ Shared<UserOrnamentGroupInfo> groupOfPreview(const UserOrnamentInfo& record) {
     return D_OrnamentGroupCtrl::getInst().getUserOrnamentGroupInfo(GameMgr::getInst().curPackageGroupId);
 }
 
-/// What RoomMaker needs to know of every land with cells, and of the island on it. A land of no island has no layout
-/// and nothing of its own.
-std::vector<RoomMaker::Island> islandsOfTheTank() {
+/// What RoomMaker needs to know of every land with cells, and of the island on it: its own pieces, and the layout of
+/// the island where room is made. A land of no island has no layout and nothing of its own.
+std::vector<RoomMaker::Island> islandsOfTheTank(const LandEntity* home) {
     std::vector<RoomMaker::Island> tank;
     for (LandEntity* land : landsWithCells())
         tank.push_back({.land = land});
@@ -144,7 +144,8 @@ std::vector<RoomMaker::Island> islandsOfTheTank() {
         const auto island = std::ranges::find(tank, land, &RoomMaker::Island::land);
         if (island == tank.end())
             continue;
-        island->layout = layoutOf(*group);
+        if (land == home)
+            island->layout = layoutOf(*group);
         for (const auto& [slot, uniqueID] : group->curOrnamentGroupBuyDic)
             if (slot != UserOrnamentGroupInfo::kLandSlot && uniqueID != 0)
                 island->own.insert(uniqueID);
@@ -316,11 +317,11 @@ std::optional<FT_OrnamentController::NoRoom> FT_OrnamentController::findNoRoom(O
 
 // One of an island's own makes room on its island; any other on every land, the nearest to it first.
 std::optional<RoomMaker> FT_OrnamentController::roomMakerFor(OrnamentEntity& preview) const {
-    std::vector<RoomMaker::Island> tank = islandsOfTheTank();
-    if (tank.empty())
-        return std::nullopt;
     const Shared<UserOrnamentGroupInfo> group = groupOfPreview(*preview.CurUserOrnamentInfo());
     LandEntity* land = group ? landOf(*group) : nullptr;
+    std::vector<RoomMaker::Island> tank = islandsOfTheTank(land);
+    if (tank.empty())
+        return std::nullopt;
     const auto island = std::ranges::find(tank, land, &RoomMaker::Island::land);
     if (!land || island == tank.end())
         return RoomMaker(preview, std::move(tank), nullptr, nullptr);

@@ -59,8 +59,11 @@ void OrnamentEntity::Init(Shared<UserOrnamentInfo> userOrnamentInfo, bool isInit
     InitCreateFx(LayersConst::Fx);
     if (auto* animation = node().getInChildren<Animation>())
         animation->setSpeed(GameMgr::getInst().allAnimSpeed);
-    if (isInit)
+    // Its record holds the pose that it takes, though perhaps not in the words that writing it again would use.
+    if (isInit && !curUserOrnamentInfo->localPosition.empty()) {
         takePose(*curUserOrnamentInfo);
+        recorded = {curUserOrnamentInfo.get(), node().localPosition(), node().localRotation(), node().localScale()};
+    }
     PushMovePos();
     setIsStartTrigger(false);
 }
@@ -170,30 +173,35 @@ std::optional<OrnamentEntity::Room> OrnamentEntity::findRoom(const tess::MapEnti
 
 std::optional<OrnamentEntity::Room> OrnamentEntity::findRoom(const tess::MapEntity& map, Vec3 near,
                                                              const CellTest& isFree) const {
-    // The footprint is turned once for each turn rather than at every cell, and its origin is tried first: on a
-    // crowded map that is the cell most often taken.
+    // The footprint is turned once for each turn rather than at every cell, and into the map's own space, where each of
+    // its cells is found by its hexagon. Its origin, which no turn moves, is tried once for all of them: on a crowded
+    // map that is the cell most often taken.
     std::vector<Vec3> offsets = footprint();
-    std::stable_partition(offsets.begin(), offsets.end(), [](Vec3 offset) { return offset == Vec3(0); });
+    const bool hasOrigin = std::erase(offsets, Vec3(0)) > 0;
+    const Node& space = map.node();
+    const Vec3 origin = space.position();
+    const Vec3 inSpace = space.inverseTransformPoint(origin);
     std::array<std::vector<Vec3>, kTurns.size()> turned;
     for (std::size_t index = 0; index < kTurns.size(); ++index)
         for (const Vec3& offset : offsets)
-            turned[index].push_back(angleAxis(kTurns[index], kUp) * offset);
-    const auto fitsAt = [&](Vec3 place, const std::vector<Vec3>& cells) {
-        return std::ranges::all_of(cells, [&](Vec3 offset) {
-            const OrnamentPosItem* cell = map.getOrnamentPosItem(place + offset);
-            return cell && isFree(*cell);
-        });
+            turned[index].push_back(space.inverseTransformPoint(origin + angleAxis(kTurns[index], kUp) * offset) -
+                                    inSpace);
+    const auto isFreeAt = [&](Vec3 local) {
+        const OrnamentPosItem* cell = map.getOrnamentPosItemWithHex(tess::MapEntity::hexAt(local));
+        return cell && isFree(*cell);
     };
 
     std::optional<Room> nearest;
     float nearestDistance = std::numeric_limits<float>::max();
     for (const Handle<OrnamentPosItem>& cell : map.cells()) {
-        const Vec3 place = cell->node().position();
-        const float distance = glm::distance(place, near);
-        if (distance >= nearestDistance)
+        const Vec3 local = cell->node().localPosition();
+        const float distance = glm::distance(cell->node().position(), near);
+        if (distance >= nearestDistance || (hasOrigin && !isFreeAt(local)))
             continue;
-        if (const auto turn = std::ranges::find_if(turned, [&](const auto& cells) { return fitsAt(place, cells); });
-            turn != turned.end()) {
+        const auto turn = std::ranges::find_if(turned, [&](const std::vector<Vec3>& cells) {
+            return std::ranges::all_of(cells, [&](Vec3 offset) { return isFreeAt(local + offset); });
+        });
+        if (turn != turned.end()) {
             nearest = Room{cell.get(), kTurns.at(turn - turned.begin())};
             nearestDistance = distance;
         }
@@ -256,10 +264,13 @@ void OrnamentEntity::takeCellsOn(EntityBase& support) {
 
 void OrnamentEntity::IdleOrnamentPos(std::int64_t uniqueLandID, int idleIndex, bool clearBackMove) {
     UserOrnamentInfo& record = *curUserOrnamentInfo;
-    record.localPosition = transformText(node().localPosition());
-    record.localEurAngle = transformText(node().localEulerAngles());
-    // It is read back as the local scale.
-    record.lossySacle = transformText(node().localScale());
+    const Recorded pose{&record, node().localPosition(), node().localRotation(), node().localScale()};
+    if (std::exchange(recorded, pose) != pose) {
+        record.localPosition = transformText(pose.position);
+        record.localEurAngle = transformText(node().localEulerAngles());
+        // It is read back as the local scale.
+        record.lossySacle = transformText(pose.scale);
+    }
     record.uniqueLandID = uniqueLandID;
     record.idleIndex = idleIndex;
     if (clearBackMove)

@@ -108,6 +108,16 @@ private:
     /// Which colouring the model shows while it is edited, so that it is painted only when that changes.
     enum class ColorFlag { None = -1, Valid = 1, Invalid = 2 };
     ColorFlag changeColorFlag = ColorFlag::None;
+    /// The pose last written into which record. The texts are written again only where it has changed: a tank that
+    /// enters the editor records every ornament, nearly all where they were.
+    struct Recorded {
+        const UserOrnamentInfo* record = nullptr;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        bool operator==(const Recorded&) const = default;
+    };
+    Recorded recorded;
 };
 
 } // namespace tess

@@ -24,11 +24,12 @@ constexpr int kTurnCount = static_cast<int>(OrnamentEntity::kTurns.size());
 /// How near a point must lie to the middle of a hexagon to stand for it, in units of the world.
 constexpr float kOnTheGrid = 1e-3F;
 
-/// Calls `visit` with the ornament that holds a cell, and then with each that carries it, the lowest last.
+/// Calls `visit` with the ornament that holds a cell, and then with each that carries it, the lowest last. Nothing
+/// above a land carries an ornament, so the search ends at the cell's.
 template <class Visit>
-void forHolderAndCarriers(const OrnamentPosItem& cell, Visit visit) {
+void forHolderAndCarriers(const OrnamentPosItem& cell, const Node& land, Visit visit) {
     const OrnamentEntity* holder = cell.curOrnamentPosTrigger ? cell.curOrnamentPosTrigger->ornament() : nullptr;
-    for (Node* node = holder ? &holder->node() : nullptr; node; node = node->parent())
+    for (Node* node = holder ? &holder->node() : nullptr; node && node != &land; node = node->parent())
         if (auto* ornament = node->get<OrnamentEntity>())
             visit(*ornament);
 }
@@ -37,6 +38,17 @@ std::vector<OrnamentEntity*> piecesOn(const LandEntity& land, const OrnamentEnti
     std::vector<OrnamentEntity*> pieces = land.node().getAllInChildren<OrnamentEntity>();
     std::erase(pieces, &except);
     return pieces;
+}
+
+/// The pieces with a deck that stand on a support, however high in a stack. Only a deck carries pieces, so the models
+/// of the others are not looked into.
+void addDecksOn(const Node& support, const OrnamentEntity& except, std::vector<const OrnamentEntity*>& decks) {
+    for (const Node& child : support.children())
+        if (const auto* piece = child.get<OrnamentEntity>(); piece && piece->MapEntity()) {
+            if (piece != &except)
+                decks.push_back(piece);
+            addDecksOn(child, except, decks);
+        }
 }
 
 bool isOnTheGrid(Vec3 localPoint, Hex hex) {
@@ -101,20 +113,6 @@ struct Grid {
 
     /// Free once the plan is carried out.
     bool isFree(int cell) const { return !taken[cell] && (isFreeNow[cell] || vacated[cell] > 0); }
-    /// The piece standing on the land that holds each cell or carries what does: null for a free cell and for one that
-    /// something standing elsewhere holds. Found when the grid is first planned on.
-    const std::vector<OrnamentEntity*>& standing(const OrnamentEntity& waiting) {
-        if (standingOn.empty() && !cells.empty()) {
-            standingOn.assign(cells.size(), nullptr);
-            for (std::size_t cell = 0; cell < cells.size(); ++cell)
-                forHolderAndCarriers(*cells[cell], [&](OrnamentEntity& ornament) {
-                    if (ornament.support() == island->land && &ornament != &waiting)
-                        standingOn[cell] = &ornament;
-                });
-        }
-        return standingOn;
-    }
-
     const RoomMaker::Island* island;
     const MapEntity* map;
     int index = 0;
@@ -126,6 +124,9 @@ struct Grid {
     bool isCentred = true;
     std::vector<char> isFreeNow;
     int freeCount = 0;
+    /// The piece standing on the land that holds each cell or carries what does, by its index in the plan: -1 for a
+    /// free cell and for one that something standing elsewhere holds.
+    std::vector<int> standing;
 
     /// The plan's cells: those that it fills, and for each how many of the moving pieces hold it or carry what does.
     std::vector<char> taken;
@@ -140,7 +141,6 @@ private:
     int columns = 0;
     int rows = 0;
     std::vector<int> table;
-    std::vector<OrnamentEntity*> standingOn;
 };
 
 /// A footprint on one map: where each of its cells lies from its origin in the map's own space, in each turn, and the
@@ -170,8 +170,9 @@ bool allCellsOf(const Grid& grid, const Steps& steps, Placement at, Visit visit)
 } // namespace
 
 /// Works out a Way over the whole tank without moving anything. Every spot of the waiting ornament is tried, so what it
-/// learns of the tank is kept: the rooms that each footprint has among the cells free now, on each land, are found
-/// once, and a plan that fails is undone cell by cell rather than begun anew.
+/// learns of the tank is kept: which piece holds each cell, the rooms that each footprint has among the cells free now
+/// on each land, found once, and a plan that fails is undone cell by cell rather than begun anew. A spot is tried only
+/// where the cells left free, with those that its pieces let go, could hold those pieces at all.
 class RoomMaker::Planner {
 public:
     explicit Planner(const RoomMaker& maker) : maker(maker) {
@@ -179,6 +180,20 @@ public:
         for (const Island& island : maker.tank)
             if (island.land && island.land->MapEntity())
                 grids.push_back(std::make_unique<Grid>(island, static_cast<int>(grids.size())));
+        for (const auto& grid : grids) {
+            freeCells += grid->freeCount;
+            grid->standing.assign(grid->cells.size(), -1);
+            for (int cell = 0; cell < std::ssize(grid->cells); ++cell) {
+                bool isHolder = true;
+                forHolderAndCarriers(*grid->cells[cell], grid->land().node(), [&](OrnamentEntity& ornament) {
+                    Piece& piece = pieces[indexOf(ornament)];
+                    piece.holds.emplace_back(grid->index, cell);
+                    piece.size += std::exchange(isHolder, false) ? 1 : 0;
+                    if (ornament.support() == &grid->land() && &ornament != &maker.waiting)
+                        grid->standing[cell] = indexOf(ornament);
+                });
+            }
+        }
     }
 
     std::optional<Way> find() {
@@ -199,18 +214,23 @@ public:
 
 private:
     struct Piece {
-        int shape = 0;
-        std::size_t size = 0;
-        /// The cells that it and those on it hold, by grid and cell.
+        OrnamentEntity* entity = nullptr;
+        /// The cells of the lands that it holds itself.
+        int size = 0;
+        /// The cells of the lands that it and those on it hold, by grid and cell.
         std::vector<std::pair<int, int>> holds;
+        std::optional<int> shape;
         /// The `uniqueID`s of it and those on it.
-        std::vector<std::int64_t> stack;
+        std::optional<std::vector<std::int64_t>> stack;
+        bool isMoving = false;
     };
     struct Candidate {
         Placement at;
         std::size_t first = 0;
         std::size_t count = 0;
         float distance = 0;
+        /// Whether its pieces let go of cells beyond it.
+        bool freesMore = false;
     };
 
     /// Moves aside what stands in the way at a spot on a land, trying the spots with fewest in the way first.
@@ -227,30 +247,44 @@ private:
     }
 
     /// Every spot and turn of the waiting ornament on a land where each cell is free or held by a piece that stands
-    /// on the land, fewest in the way first, then nearest to where it would start.
-    std::vector<Candidate> candidates(Grid& grid) {
-        const Steps& steps = stepsOf(shapeOf(maker.waiting), grid);
-        const std::vector<OrnamentEntity*>& standing = grid.standing(maker.waiting);
+    /// on the land, and the cells left free could hold those pieces, fewest in the way first, then nearest to where
+    /// it would start.
+    std::vector<Candidate> candidates(const Grid& grid) {
+        const Steps& steps = stepsOf(shapeOf(indexOf(maker.waiting)), grid);
         const Vec3 start = startingPlace();
         std::vector<Candidate> found;
         inTheWay.clear();
         for (int origin = 0; origin < std::ssize(grid.cells); ++origin)
             for (int turn = 0; turn < kTurnCount; ++turn) {
-                const Candidate candidate{{origin, turn}, inTheWay.size()};
+                Candidate candidate{{origin, turn}, inTheWay.size()};
+                int held = 0;
+                int freeUnder = 0;
                 const bool isMovable = allCellsOf(grid, steps, candidate.at, [&](int cell) {
-                    if (grid.isFreeNow[cell])
+                    if (grid.isFreeNow[cell]) {
+                        ++freeUnder;
                         return true;
-                    OrnamentEntity* piece = standing[cell];
-                    if (piece && std::find(inTheWay.begin() + std::ptrdiff_t(candidate.first), inTheWay.end(), piece) ==
-                                     inTheWay.end())
+                    }
+                    const int piece = grid.standing[cell];
+                    if (piece >= 0 && std::find(inTheWay.begin() + std::ptrdiff_t(candidate.first), inTheWay.end(),
+                                                piece) == inTheWay.end())
                         inTheWay.push_back(piece);
-                    return piece != nullptr;
+                    ++held;
+                    return piece >= 0;
                 });
-                if (isMovable)
-                    found.push_back({candidate.at, candidate.first, inTheWay.size() - candidate.first,
-                                     glm::distance(grid.places[origin], start)});
-                else
+                int letGoBeyond = -held;
+                int needed = 0;
+                for (std::size_t index = candidate.first; isMovable && index < inTheWay.size(); ++index) {
+                    letGoBeyond += static_cast<int>(pieces[inTheWay[index]].holds.size());
+                    needed += pieces[inTheWay[index]].size;
+                }
+                if (isMovable && freeCells - freeUnder + letGoBeyond >= needed) {
+                    candidate.count = inTheWay.size() - candidate.first;
+                    candidate.distance = glm::distance(grid.places[origin], start);
+                    candidate.freesMore = letGoBeyond > 0;
+                    found.push_back(candidate);
+                } else {
                     inTheWay.resize(candidate.first);
+                }
             }
         std::ranges::stable_sort(
             found, {}, [](const Candidate& candidate) { return std::pair(candidate.count, candidate.distance); });
@@ -258,17 +292,22 @@ private:
     }
 
     bool plan(Grid& grid, const Candidate& candidate) {
-        allCellsOf(grid, stepsOf(shapeOf(maker.waiting), grid), candidate.at, [&](int cell) {
+        std::vector<int> ordered;
+        for (std::size_t index = 0; index < candidate.count; ++index)
+            ordered.push_back(inTheWay[candidate.first + index]);
+        // Where nothing beyond the spot is let go, a piece with no room among the cells free now has none at all.
+        if (!candidate.freesMore &&
+            !std::ranges::all_of(ordered, [&](int piece) { return hasFreeRoom(shapeOf(piece)); }))
+            return false;
+
+        allCellsOf(grid, stepsOf(shapeOf(indexOf(maker.waiting)), grid), candidate.at, [&](int cell) {
             take(grid, cell);
             return true;
         });
-        std::vector<OrnamentEntity*> pieces;
-        for (std::size_t index = 0; index < candidate.count; ++index)
-            pieces.push_back(inTheWay[candidate.first + index]);
-        for (OrnamentEntity* piece : pieces)
-            setMoving(*piece);
-        largestFirst(pieces);
-        return std::ranges::all_of(pieces, [&](OrnamentEntity* piece) { return placeAside(*piece, grid); });
+        for (const int piece : ordered)
+            setMoving(piece);
+        largestFirst(ordered);
+        return std::ranges::all_of(ordered, [&](int piece) { return placeAside(piece, grid); });
     }
 
     /// The island's own go to their spots in the layout, and the waiting ornament to its own.
@@ -287,63 +326,72 @@ private:
             if (!reserve(*piece, *pose))
                 return std::nullopt;
             moves.push_back({.piece = piece, .pose = pose});
-            setMoving(*piece);
+            setMoving(indexOf(*piece));
         }
 
-        std::vector<OrnamentEntity*> pieces;
+        std::vector<int> inTheLayout;
         for (OrnamentEntity* piece : grid.land().riders())
-            if (piece != &maker.waiting && !moving.contains(piece) &&
+            if (const int index = indexOf(*piece);
+                piece != &maker.waiting && !pieces[index].isMoving &&
                 std::ranges::any_of(piece->heldCells(), [&](const OrnamentPosItem* cell) {
-                    const int index = grid.indexOf(*cell);
-                    return index >= 0 && grid.taken[index];
+                    const int held = grid.indexOf(*cell);
+                    return held >= 0 && grid.taken[held];
                 }))
-                pieces.push_back(piece);
-        for (OrnamentEntity* piece : pieces)
-            setMoving(*piece);
+                inTheLayout.push_back(index);
+        for (const int piece : inTheLayout)
+            setMoving(piece);
         // A cell that stays held, by a piece that stands on another and reaches down to the land, leaves the layout no
         // room.
         const bool isVacated = std::ranges::all_of(filled, [&](const std::pair<int, int>& cell) {
             const Grid& on = *grids[cell.first];
             return on.isFreeNow[cell.second] || on.vacated[cell.second] > 0;
         });
-        largestFirst(pieces);
-        if (!isVacated || !std::ranges::all_of(pieces, [&](OrnamentEntity* piece) { return placeAside(*piece, grid); }))
+        largestFirst(inTheLayout);
+        if (!isVacated || !std::ranges::all_of(inTheLayout, [&](int piece) { return placeAside(piece, grid); }))
             return std::nullopt;
         return Way{moves, &grid.land(), std::nullopt};
     }
 
     /// Finds the nearest room for a piece where the plan leaves one: on the land where room is made for the island's
     /// own, else on the nearest land that has any.
-    bool placeAside(OrnamentEntity& piece, Grid& target) {
+    bool placeAside(int index, Grid& target) {
+        const OrnamentEntity& piece = *pieces[index].entity;
         std::vector<Grid*> lands;
-        if (staysOn(piece, target)) {
+        if (staysOn(index, target)) {
             lands.push_back(&target);
         } else {
             for (const auto& grid : grids)
-                if (grid->freeCount > 0 || !grid->lettingGo.empty())
+                if (mayHaveRoom(*grid))
                     lands.push_back(grid.get());
             std::ranges::stable_sort(lands, {}, [&](const Grid* grid) {
                 return glm::distance(grid->land().node().position(), piece.node().position());
             });
         }
         for (Grid* grid : lands)
-            if (const std::optional<Placement> room = nearestRoom(piece, *grid)) {
-                allCellsOf(*grid, stepsOf(shapeOf(piece), *grid), *room, [&](int cell) {
+            if (const std::optional<Placement> room = nearestRoom(index, *grid)) {
+                allCellsOf(*grid, stepsOf(shapeOf(index), *grid), *room, [&](int cell) {
                     take(*grid, cell);
                     return true;
                 });
-                moves.push_back({.piece = &piece, .room = {grid->cells[room->origin], turnOf(*room)}});
+                moves.push_back({.piece = pieces[index].entity, .room = {grid->cells[room->origin], turnOf(*room)}});
                 return true;
             }
         return false;
     }
 
+    /// Whether the plan leaves a land any cell that is free.
+    static bool mayHaveRoom(const Grid& grid) {
+        return grid.freeCount > 0 || std::ranges::any_of(grid.lettingGo, [&](int cell) { return !grid.taken[cell]; });
+    }
+
     /// As OrnamentEntity::findRoom chooses, with the plan's cells: the nearest to where the piece stands, the first
     /// cell of the map on ties, and the smaller turn.
-    std::optional<Placement> nearestRoom(const OrnamentEntity& piece, Grid& grid) {
-        const int shape = shapeOf(piece);
+    std::optional<Placement> nearestRoom(int index, Grid& grid) {
+        if (!mayHaveRoom(grid))
+            return std::nullopt;
+        const int shape = shapeOf(index);
         const Steps& steps = stepsOf(shape, grid);
-        const Vec3 place = piece.node().position();
+        const Vec3 place = pieces[index].entity->node().position();
         std::optional<Placement> nearest;
         float nearestDistance = std::numeric_limits<float>::max();
         const auto consider = [&](Placement at, bool isAllFreeNow) {
@@ -365,6 +413,15 @@ private:
                 for (const Placement at : coveringOf(shape, grid)[cell])
                     consider(at, false);
         return nearest;
+    }
+
+    /// Whether a footprint has room among the cells free now on any land.
+    bool hasFreeRoom(int shape) {
+        auto [found, isNew] = hasFreeRooms.try_emplace(shape);
+        if (isNew)
+            found->second = std::ranges::any_of(
+                grids, [&](const auto& grid) { return grid->freeCount > 0 && !freeRoomsOf(shape, *grid).empty(); });
+        return found->second;
     }
 
     /// The rooms of a footprint on a land among the cells free now, found once.
@@ -401,36 +458,30 @@ private:
         return found->second;
     }
 
-    /// Pieces of one footprint share what is found of it. The footprint is told by where its cells lie.
-    int shapeOf(const OrnamentEntity& piece) { return pieceOf(piece).shape; }
+    int indexOf(OrnamentEntity& ornament) {
+        const auto [found, isNew] = pieceIndex.try_emplace(&ornament, static_cast<int>(pieces.size()));
+        if (isNew)
+            pieces.push_back({.entity = &ornament});
+        return found->second;
+    }
 
-    Piece& pieceOf(const OrnamentEntity& ornament) {
-        auto [found, isNew] = pieces.try_emplace(&ornament);
-        if (!isNew)
-            return found->second;
-        Piece& piece = found->second;
-        std::vector<Vec3> offsets = ornament.footprint();
-        piece.size = ornament.heldCells().size();
-        // The origin first, the cell that a crowded land most often has taken.
-        std::stable_partition(offsets.begin(), offsets.end(), [](Vec3 offset) { return offset == Vec3(0); });
-        std::vector<long> key;
-        for (const Vec3& offset : offsets)
-            for (int axis = 0; axis < 3; ++axis)
-                key.push_back(std::lround(offset[axis] / kOnTheGrid));
-        const auto [shape, isNewShape] = shapeIds.try_emplace(std::move(key), static_cast<int>(shapes.size()));
-        if (isNewShape)
-            shapes.push_back(std::move(offsets));
-        piece.shape = shape->second;
-
-        for (const OrnamentEntity* carried : ornament.node().getAllInChildren<OrnamentEntity>()) {
-            piece.stack.push_back(carried->uniqueID());
-            for (const OrnamentPosItem* cell : carried->heldCells())
-                for (const auto& grid : grids)
-                    if (cell->OrginParent().get() == &grid->land())
-                        if (const int index = grid->indexOf(*cell); index >= 0)
-                            piece.holds.emplace_back(grid->index, index);
+    /// Pieces of one footprint share what is found of it. The footprint is told by where its cells lie, the origin
+    /// first, which a crowded land most often has taken.
+    int shapeOf(int index) {
+        Piece& piece = pieces[index];
+        if (!piece.shape) {
+            std::vector<Vec3> offsets = piece.entity->footprint();
+            std::stable_partition(offsets.begin(), offsets.end(), [](Vec3 offset) { return offset == Vec3(0); });
+            std::vector<long> key;
+            for (const Vec3& offset : offsets)
+                for (int axis = 0; axis < 3; ++axis)
+                    key.push_back(std::lround(offset[axis] / kOnTheGrid));
+            const auto [shape, isNew] = shapeIds.try_emplace(std::move(key), static_cast<int>(shapes.size()));
+            if (isNew)
+                shapes.push_back(std::move(offsets));
+            piece.shape = shape->second;
         }
-        return piece;
+        return *piece.shape;
     }
 
     const Steps& stepsOf(int shape, const Grid& grid) {
@@ -456,8 +507,16 @@ private:
     }
 
     /// Whether a piece, or something that it carries, is the island's own where room is made, and so stays there.
-    bool staysOn(const OrnamentEntity& piece, const Grid& target) {
-        return std::ranges::any_of(pieceOf(piece).stack,
+    bool staysOn(int index, const Grid& target) {
+        if (target.island->own.empty())
+            return false;
+        Piece& piece = pieces[index];
+        if (!piece.stack) {
+            piece.stack.emplace();
+            for (const OrnamentEntity* carried : piece.entity->node().getAllInChildren<OrnamentEntity>())
+                piece.stack->push_back(carried->uniqueID());
+        }
+        return std::ranges::any_of(*piece.stack,
                                    [&](std::int64_t uniqueID) { return target.island->own.contains(uniqueID); });
     }
 
@@ -468,30 +527,33 @@ private:
         }
     }
 
-    void setMoving(const OrnamentEntity& piece) {
-        if (!moving.insert(&piece).second)
+    void setMoving(int index) {
+        Piece& piece = pieces[index];
+        if (std::exchange(piece.isMoving, true))
             return;
-        for (const auto& [index, cell] : pieceOf(piece).holds) {
-            Grid& grid = *grids[index];
+        moving.push_back(index);
+        for (const auto& [on, cell] : piece.holds) {
+            Grid& grid = *grids[on];
             if (grid.vacated[cell]++ == 0) {
                 grid.lettingGo.push_back(cell);
-                letGo.emplace_back(index, cell);
+                letGo.emplace_back(on, cell);
             }
         }
     }
 
-    void largestFirst(std::vector<OrnamentEntity*>& ordered) {
-        std::ranges::stable_sort(ordered, std::greater(),
-                                 [&](const OrnamentEntity* piece) { return pieceOf(*piece).size; });
+    void largestFirst(std::vector<int>& ordered) const {
+        std::ranges::stable_sort(ordered, std::greater(), [&](int piece) { return pieces[piece].size; });
     }
 
     void reset() {
-        for (const auto& [index, cell] : filled)
-            grids[index]->taken[cell] = false;
-        for (const auto& [index, cell] : letGo) {
-            grids[index]->vacated[cell] = 0;
-            grids[index]->lettingGo.clear();
+        for (const auto& [on, cell] : filled)
+            grids[on]->taken[cell] = false;
+        for (const auto& [on, cell] : letGo) {
+            grids[on]->vacated[cell] = 0;
+            grids[on]->lettingGo.clear();
         }
+        for (const int piece : moving)
+            pieces[piece].isMoving = false;
         filled.clear();
         letGo.clear();
         moving.clear();
@@ -507,18 +569,21 @@ private:
 
     const RoomMaker& maker;
     std::vector<std::unique_ptr<Grid>> grids;
-    std::unordered_map<const OrnamentEntity*, Piece> pieces;
+    int freeCells = 0;
+    std::vector<Piece> pieces;
+    std::unordered_map<const OrnamentEntity*, int> pieceIndex;
     std::map<std::vector<long>, int> shapeIds;
     std::vector<std::vector<Vec3>> shapes;
     std::map<std::pair<int, int>, Steps> steps;
     std::map<std::pair<int, int>, std::vector<Placement>> freeRooms;
     std::map<std::pair<int, int>, std::vector<std::vector<Placement>>> covering;
+    std::map<int, bool> hasFreeRooms;
     /// The pieces in the way of every candidate, one after another.
-    std::vector<OrnamentEntity*> inTheWay;
+    std::vector<int> inTheWay;
 
     // The plan being tried.
     std::vector<Move> moves;
-    std::unordered_set<const OrnamentEntity*> moving;
+    std::vector<int> moving;
     std::vector<std::pair<int, int>> filled;
     std::vector<std::pair<int, int>> letGo;
 };
@@ -596,11 +661,12 @@ std::optional<OrnamentEntity::Room> RoomMaker::roomOnDecks(const OrnamentEntity&
     const auto distance = [near](const OrnamentEntity::Room& room) {
         return glm::distance(room.cell->node().position(), near);
     };
-    for (const OrnamentEntity* piece : piecesOn(land, ornament))
-        if (const MapEntity* deck = piece->MapEntity())
-            if (const auto room = ornament.findRoom(*deck, near);
-                room && (!nearest || distance(*room) < distance(*nearest)))
-                nearest = room;
+    std::vector<const OrnamentEntity*> decks;
+    addDecksOn(land.node(), ornament, decks);
+    for (const OrnamentEntity* piece : decks)
+        if (const auto room = ornament.findRoom(*piece->MapEntity(), near);
+            room && (!nearest || distance(*room) < distance(*nearest)))
+            nearest = room;
     return nearest;
 }
 
