@@ -1,13 +1,20 @@
+#include "economy/UserOrnamentGroupEditorData.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/language/LanguageMgr.h"
+#include "framework/utils/ConvertUtils.h"
 #include "journeys/FunctionPanelJourney.h"
+#include "platform/Platform.h"
+#include "play/WidgetPath.h"
 #include "screens/panels/editor/EditorPanel.h"
 #include "world/FishTankMgr.h"
+#include "world/camera/FT_CameraController.h"
 #include "world/placement/FT_LandController.h"
 #include "world/placement/FT_OrnamentController.h"
 #include "world/placement/LandEntity.h"
 #include "world/placement/MapEntity.h"
 #include "world/placement/OrnamentEntity.h"
+#include "world/placement/RoomMaker.h"
 
 #include <algorithm>
 #include <map>
@@ -25,6 +32,8 @@ constexpr auto kMakeRoom = "EditorPanel/bg/NoRoom/Btn_MakeRoom";
 /// A player with lots of coins who has bought the first island's land and some of its own decorations.
 class RoomJourney : public FunctionPanelJourney {
 protected:
+    explicit RoomJourney(const std::string& options = {}) : FunctionPanelJourney(options) {}
+
     static FT_OrnamentController& ornaments() { return FishTankMgr::getInst().OrnamentController(); }
     static LandEntity& land() {
         return *FishTankMgr::getInst().LandController().getLandEntity(group(0).cacheLandUniqueId);
@@ -59,26 +68,74 @@ protected:
         ASSERT_TRUE(ornaments().CreateOrnamentEntity(id, OrnamentUserType::Sale));
         UIViewMgr::getInst().CloseView(ViewName::FunctionPanel);
     }
-};
-
-/// A player who has bought a land from the shop and all of the first island but its landmark, and then filled every
-/// cell left on the island with sea grass.
-class FullIsland : public RoomJourney {
-protected:
-    FullIsland() {
-        play("coins 1" + std::string(60, '0'));
-        open(kDecor);
+    void placePreview() { play("tap EditorPanel/bg/Btn_True\nuntil-gone EditorPanel\nuntil FunctionPanel\nwait 1"); }
+    void becomeRich() { play("coins 1" + std::string(60, '0')); }
+    void buyShopLand() {
         tap(inTabs("Left/Go_LeftItemShop"));
         buyAndPlace(landCard(0, "Btn_Buy"));
-        buyIslandUpTo(group(0).maxOrnamentLandCount - 1);
-        fill(land());
     }
-
     static LandEntity& shopLand() {
         const auto& all = FishTankMgr::getInst().LandController().CurLandEntityLst();
         return **std::ranges::find_if(all, [](const auto& other) { return other.get() != &land(); });
     }
     std::string landmark() { return slot(group(0).maxOrnamentLandCount); }
+
+    /// A player who has bought a land from the shop and all of the first island but its landmark, and then filled
+    /// every cell left on the island with sea grass.
+    void fillTheIslandButForItsLandmark() {
+        becomeRich();
+        open(kDecor);
+        buyShopLand();
+        buyIslandUpTo(group(0).maxOrnamentLandCount - 1);
+        fill(land());
+    }
+
+    /// A player who has bought a land from the shop and put a stone table on it, bought the first island up to its
+    /// royal sea fan, and filled every cell of both lands with sea grass: the table's deck, on the other land, is the
+    /// only room left for the fan, and the sea grass has nowhere to go.
+    void fillBothLandsBesideATable() {
+        becomeRich();
+        open(kDecor);
+        buyShopLand();
+        preview(kStoneTable);
+        placePreview();
+        buyIslandUpTo(kRoyalSeaFan - 1);
+        fill(land());
+        fill(shopLand());
+    }
+
+    static constexpr int kRoyalSeaFan = 8;
+
+public:
+    // The ways to each note that the editor shows over a preview that fits nowhere.
+    void landmarkOnAFullIsland() {
+        fillTheIslandButForItsLandmark();
+        tap(landmark(), 1.5F);
+    }
+    void landmarkInAFullTank() {
+        fillTheIslandButForItsLandmark();
+        fill(shopLand());
+        tap(landmark(), 1.5F);
+    }
+    /// A player who has bought only a land from the shop, and filled all but every third cell of it with sea grass,
+    /// finds no room for a stone table, but the sea grass can step into the gaps.
+    void stoneTableAmongGaps() {
+        becomeRich();
+        open(kDecor);
+        buyShopLand();
+        fill(*FishTankMgr::getInst().LandController().CurLandEntityLst().front(), 3);
+        preview(kStoneTable);
+        play("wait 1");
+    }
+    void seaFanBesideATableElsewhere() {
+        fillBothLandsBesideATable();
+        tap(slot(kRoyalSeaFan), 1.5F);
+    }
+};
+
+class FullIsland : public RoomJourney {
+protected:
+    FullIsland() { fillTheIslandButForItsLandmark(); }
 
     /// Where each ornament in the tank stands, by its record.
     static std::map<std::int64_t, Vec3> places() {
@@ -224,10 +281,9 @@ TEST_F(FullTank, PutsBackWhatMakeRoomMovedWhereTheTableIsNotKept) {
 TEST_F(RoomJourney, MakesRoomForTheIslandsOwnPieceWhereverTheWayLies) {
     constexpr int kStarfishFriends = 6;
     constexpr int kReefGrotto = 31010;
-    play("coins 1" + std::string(60, '0'));
+    becomeRich();
     open(kDecor);
-    tap(inTabs("Left/Go_LeftItemShop"));
-    buyAndPlace(landCard(0, "Btn_Buy"));
+    buyShopLand();
     buyIslandUpTo(kStarfishFriends - 1);
     tap(slot(kStarfishFriends), 1.5F);
     const Vec3 itsSpot = ornaments().CurOranmentEntity()->node().position();
@@ -235,8 +291,7 @@ TEST_F(RoomJourney, MakesRoomForTheIslandsOwnPieceWhereverTheWayLies) {
     ornaments().CreateOrnamentTest(kReefGrotto, *land().MapEntity()->getOrnamentPosItem(itsSpot),
                                    OrnamentUserType::Sale);
     fill(land(), 2);
-    const auto& all = FishTankMgr::getInst().LandController().CurLandEntityLst();
-    fill(**std::ranges::find_if(all, [](const auto& other) { return other.get() != &land(); }), 3);
+    fill(shopLand(), 3);
 
     tap(inTabs("Left/Go_LeftItemGroup"), 1);
     tap(slot(kStarfishFriends), 1.5F);
@@ -247,48 +302,55 @@ TEST_F(RoomJourney, MakesRoomForTheIslandsOwnPieceWhereverTheWayLies) {
     EXPECT_EQ(standsOn(*ornaments().CurOranmentEntity()), &land());
 }
 
-// A player who has bought only a land from the shop, and filled all but every third cell of it with sea grass, finds no
-// room for a stone table, but the sea grass can step into the gaps.
 TEST_F(RoomJourney, MakesRoomInTheTankForALargeDecorationFromTheCatalogue) {
-    play("coins 1" + std::string(60, '0'));
-    open(kDecor);
-    tap(inTabs("Left/Go_LeftItemShop"));
-    buyAndPlace(landCard(0, "Btn_Buy"));
-    fill(*FishTankMgr::getInst().LandController().CurLandEntityLst().front(), 3);
-    preview(kStoneTable);
-    play(fmt::format("wait 1\nshown {}\nshown {}\ntidy", kNote, kMakeRoom));
+    stoneTableAmongGaps();
+    play(fmt::format("shown {}\nshown {}\ntidy", kNote, kMakeRoom));
     EXPECT_EQ(note(), localised(95015));
     EXPECT_FALSE(mayConfirm());
     play(fmt::format("tap {}\nwait 0.5\nhidden {}", kMakeRoom, kNote));
     EXPECT_TRUE(mayConfirm());
 }
 
-/// A player who has bought the first island's land and six of its own decorations, and put a stone table on it, whose
-/// deck is then the only room left: sea grass fills every cell of the land.
+/// A player who has bought the first island's land and six of its own decorations, and put a stone table on it.
 class IslandWithATable : public RoomJourney {
 protected:
-    static constexpr int kRoyalSeaFan = 8;
-
     IslandWithATable() {
-        play("coins 1" + std::string(60, '0'));
+        becomeRich();
         open(kIslands);
         buyIslandUpTo(kRoyalSeaFan - 1);
         preview(kStoneTable);
-        play("tap EditorPanel/bg/Btn_True\nuntil-gone EditorPanel\nuntil FunctionPanel\nwait 1");
-        fill(land());
+        // Where a drag would take it: on the far side of the island from the fan's spot, which stays open.
+        OrnamentEntity& preview = *ornaments().CurOranmentEntity();
+        const Vec3 middle = land().node().position();
+        preview.moveInto(preview.findRoom(*land().MapEntity(), 2.0F * middle - fanSpot()).value());
+        placePreview();
         const std::vector<OrnamentEntity*> all = land().node().getAllInChildren<OrnamentEntity>();
         table = *std::ranges::find(all, kStoneTable,
                                    [](const auto* piece) { return piece->CurUserOrnamentInfo()->row().id; });
     }
 
+    /// Where the layout of the island puts the royal sea fan.
+    static Vec3 fanSpot() {
+        const int id = group(0).curOrnamentGroupInfo->OrnamentIdLst.at(kRoyalSeaFan - 2);
+        const SharedList<UserOrnamentInfo> layout =
+            UserOrnamentGroupEditorData::load(group(0).curOrnamentGroupInfo->editorDataId).value().userOrnamentInfoLst;
+        const auto entry = std::ranges::find(layout, id, [](const auto& each) { return each->row().id; });
+        return land().node().transformPoint(ConvertUtils::StringToVector3((*entry)->localPosition));
+    }
+    void previewSeaGrapes() {
+        tap(inTabs("Left/Go_LeftItemShop"));
+        tap(inTabs("Scrolls/Shop/Up/Plants"));
+        tap(ornamentCard(kSeaGrapes, "Btn_Buy"), 1.5F);
+    }
+
     OrnamentEntity* table = nullptr;
 };
 
-// As the editor would take it there by hand, ready to confirm, whether it is from the catalogue or the island's own.
+// Where sea grass fills every cell of the land, the deck is the only room left. The editor starts what is bought there
+// as it would take it there by hand, ready to confirm, whether it is from the catalogue or the island's own.
 TEST_F(IslandWithATable, StartsWhatIsBoughtOnItsDeck) {
-    tap(inTabs("Left/Go_LeftItemShop"));
-    tap(inTabs("Scrolls/Shop/Up/Plants"));
-    tap(ornamentCard(kSeaGrapes, "Btn_Buy"), 1.5F);
+    fill(land());
+    previewSeaGrapes();
     play(fmt::format("hidden {}", kNote));
     EXPECT_TRUE(mayConfirm());
     EXPECT_EQ(standsOn(*ornaments().CurOranmentEntity()), table);
@@ -303,6 +365,147 @@ TEST_F(IslandWithATable, StartsWhatIsBoughtOnItsDeck) {
     play("tap EditorPanel/bg/Btn_True\nuntil FunctionPanel\nwait 1");
     EXPECT_EQ(fan->support(), table);
     EXPECT_EQ(fan->CurUserOrnamentInfo()->uniqueLandID, table->uniqueID());
+}
+
+// A deck is tried only where a land's cells have no room: the island's own starts at its open spot in the layout, and
+// one from the catalogue on the cells of another land, rather than on the deck of the table.
+TEST_F(IslandWithATable, StartsWhatIsBoughtOnTheCellsOfALandBeforeADeck) {
+    tap(slot(kRoyalSeaFan), 1.5F);
+    const OrnamentEntity& fan = *ornaments().CurOranmentEntity();
+    EXPECT_EQ(standsOn(fan), &land());
+    EXPECT_LT(glm::distance(fan.node().position(), fanSpot()), 0.01F);
+    EXPECT_TRUE(mayConfirm());
+    tap("EditorPanel/bg/Btn_Destroy", 1);
+
+    buyShopLand();
+    fill(land());
+    // The island is the land nearest the view, where a new decoration starts if it can.
+    FishTankMgr::getInst().CameraController().setCameraFollow2(land().node().position(), 10);
+    play("wait 2.5");
+    previewSeaGrapes();
+    EXPECT_EQ(standsOn(*ornaments().CurOranmentEntity()), &shopLand());
+}
+
+// The island's own fan has no room on its island, and the sea grass there has nowhere to go, but the fan fits on the
+// table on the other land. The note says so, without a button, and is there only while the fan cannot stay where it
+// stands.
+TEST_F(RoomJourney, TellsOfAnotherLandForAnIslandsOwnAndGoesWhileItStandsThere) {
+    seaFanBesideATableElsewhere();
+    play(fmt::format("shown {}\ntidy", kNote));
+    EXPECT_EQ(note(), localised(95017));
+    EXPECT_FALSE(isShown(kMakeRoom));
+    EXPECT_FALSE(mayConfirm());
+
+    OrnamentEntity& fan = *ornaments().CurOranmentEntity();
+    const Vec3 start = fan.node().position();
+    const Quat facing = fan.node().rotation();
+    const std::vector<OrnamentEntity*> onShopLand = shopLand().node().getAllInChildren<OrnamentEntity>();
+    const OrnamentEntity* table = *std::ranges::find(
+        onShopLand, kStoneTable, [](const auto* piece) { return piece->CurUserOrnamentInfo()->row().id; });
+    const auto room = RoomMaker::roomOn(fan, shopLand(), table->node().position());
+    ASSERT_TRUE(room);
+    // Where a drag or a turn would take it.
+    for (const bool toTheDeck : {true, false, true}) {
+        if (toTheDeck) {
+            fan.moveInto(*room);
+        } else {
+            fan.node().setPosition(start);
+            fan.node().setRotation(facing);
+        }
+        play("wait 0.2");
+        EXPECT_EQ(isShown(kNote), !toTheDeck);
+        EXPECT_EQ(mayConfirm(), toTheDeck);
+    }
+    placePreview();
+    EXPECT_EQ(fan.support(), table);
+    EXPECT_EQ(fan.CurUserOrnamentInfo()->uniqueLandID, table->uniqueID());
+}
+
+/// The ways to each no-room note, and the note that each shows.
+struct NoteCase {
+    const char* what;
+    void (RoomJourney::*reach)();
+    int note;
+};
+const NoteCase kNoteCases[]{
+    {"the landmark on a full island", &RoomJourney::landmarkOnAFullIsland, 95013},
+    {"a stone table among gaps", &RoomJourney::stoneTableAmongGaps, 95015},
+    {"the landmark in a full tank", &RoomJourney::landmarkInAFullTank, 95016},
+    {"an island's own that fits only on a deck elsewhere", &RoomJourney::seaFanBesideATableElsewhere, 95017},
+};
+
+void PrintTo(const NoteCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+/// On each profile, whose screens differ in shape.
+class NoRoomNote : public RoomJourney, public testing::WithParamInterface<std::tuple<NoteCase, const char*>> {
+protected:
+    NoRoomNote() : RoomJourney(fmt::format("--profile {}", profile())) {}
+
+    static const NoteCase& way() { return std::get<0>(GetParam()); }
+    static const char* profile() { return std::get<1>(GetParam()); }
+    /// Into the shots of the journeys, for a look at how it wraps.
+    void shot(int language) {
+        const Path folder = platform().assetFolder().parent_path() / "shots";
+        platform().files().makeFolder(folder);
+        play(fmt::format("shot {}",
+                         (folder / fmt::format("no-room-{}-{}-{}.png", way().note, language, profile())).string()));
+    }
+    /// The names that a text puts in quotes, as they read on a button.
+    static std::vector<std::string> quoted(const std::string& text) {
+        constexpr std::string_view kOpen = "“";
+        constexpr std::string_view kClose = "”";
+        std::vector<std::string> names;
+        for (std::size_t at = text.find(kOpen); at != std::string::npos; at = text.find(kOpen, at + 1)) {
+            const std::size_t end = text.find(kClose, at);
+            if (end != std::string::npos)
+                names.push_back(asOnAButton(text.substr(at + kOpen.size(), end - at - kOpen.size())));
+        }
+        return names;
+    }
+    /// A note keeps a name of two words on one line, which a button has no need to.
+    static std::string asOnAButton(std::string name) {
+        constexpr std::string_view kNoBreakSpace = "\u00A0";
+        for (std::size_t at = name.find(kNoBreakSpace); at != std::string::npos; at = name.find(kNoBreakSpace))
+            name.replace(at, kNoBreakSpace.size(), " ");
+        return name;
+    }
+    /// What the shown buttons of the editor read.
+    std::vector<std::string> buttonNames() {
+        std::vector<std::string> names;
+        Node& panel = UIViewMgr::getInst().getView<EditorPanel>(ViewName::EditorPanel)->node();
+        for (const Button* button : panel.getAllInChildren<Button>())
+            if (const std::string path = pathOf(button->node());
+                isShown(path) && button->node().getInChildren<Text>() != nullptr)
+                names.push_back(asOnAButton(text(path)));
+        return names;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Ways, NoRoomNote,
+                         testing::Combine(testing::ValuesIn(kNoteCases), testing::Values("desktop", "phone")));
+
+// Where a note asks for a press, it calls the button by the name that the button shows, in each language; and each
+// note says something of its own.
+TEST_P(NoRoomNote, CallsEachButtonByTheNameOnItAndSaysItsOwn) {
+    (this->*way().reach)();
+    play(fmt::format("shown {}\ntidy", kNote));
+    for (const int language : {LanguageMgr::kChinese, LanguageMgr::kEnglish}) {
+        SCOPED_TRACE(fmt::format("{} in language {}", way().what, language));
+        play(fmt::format("language {}\nwait 0.2\ntidy", language));
+        shot(language);
+        const std::string said = note();
+        EXPECT_EQ(said, localised(way().note));
+        for (const NoteCase& other : kNoteCases) {
+            if (other.note != way().note) {
+                EXPECT_NE(said, localised(other.note)) << "the note of " << other.what;
+            }
+        }
+        const std::vector<std::string> names = buttonNames();
+        EXPECT_THAT(quoted(said), testing::Not(testing::IsEmpty()));
+        for (const std::string& name : quoted(said))
+            EXPECT_THAT(names, testing::Contains(name)) << said;
+    }
 }
 
 } // namespace

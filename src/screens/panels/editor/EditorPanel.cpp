@@ -71,6 +71,12 @@ int noRoomText(const FT_OrnamentController::NoRoom& noRoom) {
     return noRoom.isIslandsOwn && noRoom.fitsElsewhere ? kIslandFull : kTankFull;
 }
 
+/// What the note over a preview that fits nowhere tells: empty without such a preview.
+const std::optional<FT_OrnamentController::NoRoom>& noRoomIn(EditorPanelState state) {
+    static const std::optional<FT_OrnamentController::NoRoom> kNone;
+    return state == EditorPanelState::Ornament ? ornaments().previewNoRoom() : kNone;
+}
+
 FT_TouchController& touches() {
     return FishTankMgr::getInst().TouchController();
 }
@@ -109,6 +115,7 @@ void EditorPanel::InitView(const ViewData& /*data*/) {
     btn_True = bindButton("bg/Btn_True", &EditorPanel::onTrueClick);
     btn_Back = bindButton("bg/Btn_Back", &EditorPanel::onBackClick);
     img_True = child<Image>("bg/Btn_True/Image");
+    noRoomNote = child("bg/NoRoom");
     const auto& noteText = child<RectTransform>("bg/NoRoom/Text");
     noteBesideButton = noteText.size().x;
     noteAlone = child<RectTransform>("bg/NoRoom").size().x - 2 * noteText.anchoredPosition().x;
@@ -183,21 +190,26 @@ void EditorPanel::showSelection() const {
     child<LanguageTxt>("bg/Btn_Destroy/Txt_Name").setKeyID(hasPreview() ? kDiscardText : kSellText);
     child<CanvasGroup>("bg/Btn_Destroy").setGrey(controller() != nullptr && !hasPreview() && !sellableOrnament());
     showNoRoom();
-    showValidity(true);
+    showConfirm(true);
 }
 
 void EditorPanel::showNoRoom() const {
-    const std::optional<FT_OrnamentController::NoRoom> noRoom =
-        curEditorPanelState == EditorPanelState::Ornament ? ornaments().previewNoRoom() : std::nullopt;
-    child("bg/NoRoom").setActive(noRoom.has_value());
-    if (!noRoom)
+    const std::optional<FT_OrnamentController::NoRoom>& found = noRoomIn(curEditorPanelState);
+    noRoomNote->setActive(found.has_value());
+    if (!found)
         return;
-    child<LanguageTxt>("bg/NoRoom/Text").setKeyID(noRoomText(*noRoom));
-    child<RectTransform>("bg/NoRoom/Text").setSize(0, noRoom->canBeMade ? noteBesideButton : noteAlone);
-    child("bg/NoRoom/Btn_MakeRoom").setActive(noRoom->canBeMade);
+    child<LanguageTxt>("bg/NoRoom/Text").setKeyID(noRoomText(*found));
+    child<RectTransform>("bg/NoRoom/Text").setSize(0, found->canBeMade ? noteBesideButton : noteAlone);
+    child("bg/NoRoom/Btn_MakeRoom").setActive(found->canBeMade);
 }
 
 void EditorPanel::showValidity(bool isValid) const {
+    showConfirm(isValid);
+    // The note is there while the preview cannot stay where it is, and goes where it can, as on another land.
+    noRoomNote->setActive(!isValid && noRoomIn(curEditorPanelState).has_value());
+}
+
+void EditorPanel::showConfirm(bool isValid) const {
     btn_True->setInteractable(isValid);
     img_True->setColor(isValid ? kWhite : kInvalid);
 }

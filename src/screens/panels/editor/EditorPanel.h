@@ -34,7 +34,7 @@ public:
     RectTransform& Rect_Tips() const;
     tess::ED_OrnamentDragUI& ED_OrnamentDragUI() const;
 
-    /// Shows on the confirm button whether the selection may stay where it is.
+    /// Shows on the confirm button whether the selection may stay where it is, and the no-room note while it may not.
     void showValidity(bool isValid) const;
 
     /// For the system's pointer, which the game leaves shown.
@@ -54,8 +54,9 @@ private:
     bool hasPreview() const;
     /// Fits the tip and the buttons to what is selected.
     void showSelection() const;
-    /// The note over a preview that fits nowhere.
+    /// The note over a preview that fits nowhere, which cannot stand where it starts.
     void showNoRoom() const;
+    void showConfirm(bool isValid) const;
 
     void onTrueClick();
     void onBackClick();
@@ -89,6 +90,7 @@ private:
     Handle<Button> btn_True;
     Handle<Button> btn_Back;
     Handle<Image> img_True;
+    Handle<Node> noRoomNote;
     /// The no-room note's text, as wide as the layout makes it beside the Make room button, and as wide as the note
     /// within the same margins.
     float noteBesideButton = 0;
