@@ -2,11 +2,16 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasSpace.h"
 #include "framework/GameMgr.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/ui/UIViewMgr.h"
 #include "journeys/PopoutJourney.h"
 #include "world/FishTankMgr.h"
 #include "world/placement/FT_LandController.h"
+#include "world/placement/FT_OrnamentController.h"
 #include "world/placement/LandEntity.h"
+#include "world/placement/MapEntity.h"
+#include "world/placement/OrnamentEntity.h"
+#include "world/placement/OrnamentPosItem.h"
 #include "world/treasure/FT_TreasureBoxController.h"
 #include "world/treasure/TreasureBoxItem.h"
 
@@ -18,6 +23,7 @@ protected:
     static constexpr int kDiamond = 2001;
     static constexpr int kFiveMinutesOfCoins = 1101;
     static constexpr int kHundredDaysAndTheFirstWait = 8'640'300;
+    static constexpr int kSeaGrass = 11001;
 
     static UserTreasureBoxInfo& box() { return *player().curUserTreasureBoxInfo; }
     static const Shared<UserGiftInfo>& gift(GiftType type) { return player().curUserGiftInfoDic.at(type); }
@@ -46,6 +52,41 @@ protected:
     void settleWithBox() {
         play("furnish 1 1 1");
         acceptBoxAlone();
+    }
+
+    /// As settleWithBox, with sea grass on every free cell of the lands, so that a rarity has no room anywhere.
+    void settleInFullTank() {
+        settleWithBox();
+        FT_OrnamentController& ornaments = FishTankMgr::getInst().OrnamentController();
+        for (const Handle<LandEntity>& land : FishTankMgr::getInst().LandController().CurLandEntityLst())
+            for (const Handle<OrnamentPosItem>& cell : land->MapEntity()->cells())
+                if (cell->isFree())
+                    ornaments.CreateOrnamentTest(kSeaGrass, *cell, OrnamentUserType::Sale);
+    }
+
+    /// Opens the box after some seconds, for the better prize, and waits for the rarity in the editor.
+    void openRarityAfter(int seconds) {
+        tapChestAfter(seconds);
+        play("tap MS_TreasureBoxRewardPopout/bg/Btn_Ads \n until EditorPanel \n wait 2");
+    }
+
+    /// As selling one does.
+    static void sellSeaGrass() {
+        FT_OrnamentController& ornaments = FishTankMgr::getInst().OrnamentController();
+        const auto& placed = ornaments.CurOrnamentEntityLst();
+        const auto seaGrass = std::ranges::find(
+            placed, kSeaGrass, [](const auto& piece) { return piece->CurUserOrnamentInfo()->row().id; });
+        ornaments.SelectOrnamentEntity(seaGrass->get(), false);
+        ornaments.DestoryCurOrnamentEntity(false);
+    }
+
+    /// Expects the box to hold its first rarity, ready, and the player not to own it.
+    void expectRarityInTheBox(int owned) {
+        EXPECT_EQ(state("ornaments"), owned);
+        EXPECT_EQ(state("ornamentsShown"), owned);
+        EXPECT_EQ(box().state, TreasureBoxState::State_3);
+        EXPECT_EQ(box().curReward2Index, 0);
+        EXPECT_TRUE(box().curUserOrnamentInfoLst.empty());
     }
 
     /// Expects the ornament in the tank after a restart that follows the script.
@@ -181,6 +222,50 @@ TEST_F(Presents, ARareOrnamentIsPlacedByThePlayerAndOutlastsARestart) {
 
 TEST_F(Presents, ARareOrnamentIsKeptWhenTheGameQuitsWhileTheLidLifts) {
     winRarity("wait 0.1");
+}
+
+// Put back, or closed, where no spot can be freed for it, the box's ornament goes back into the box, which is ready
+// with it again after a restart, until the player has room.
+TEST_F(Presents, ARareOrnamentWithoutRoomGoesBackToTheBoxUntilThereIsRoom) {
+    settleInFullTank();
+    const int owned = state("ornaments");
+    for (const char* button : {"Btn_Destroy", "Btn_Close"}) {
+        SCOPED_TRACE(button);
+        openRarityAfter(kHundredDaysAndTheFirstWait);
+        play("shown EditorPanel/bg/NoRoom \n hidden EditorPanel/bg/NoRoom/Btn_MakeRoom \n tidy");
+        EXPECT_EQ(play("text EditorPanel/bg/NoRoom/Text")["value"], localised(95018));
+        play(fmt::format("tap EditorPanel/bg/{} \n wait 1 \n restart \n enter", button));
+        expectRarityInTheBox(owned);
+    }
+
+    sellSeaGrass();
+    openRarityAfter(0);
+    play(R"(hidden EditorPanel/bg/NoRoom
+            tap EditorPanel/bg/Btn_True
+            wait 5
+            restart
+            enter)");
+    play(fmt::format("expect ornaments == {0} \n expect ornamentsShown == {0}", owned));
+    EXPECT_EQ(box().curReward2Index, 1);
+
+    // Where there is room, putting one back gives it up, as ever.
+    sellSeaGrass();
+    openRarityAfter(kHundredDaysAndTheFirstWait);
+    play("hidden EditorPanel/bg/NoRoom \n tap EditorPanel/bg/Btn_Destroy \n wait 1");
+    EXPECT_EQ(state("ornaments"), owned - 1);
+    EXPECT_EQ(box().state, TreasureBoxState::State_1);
+    EXPECT_EQ(box().curReward2Index, 2);
+}
+
+// Where the game is left while the lid lifts, a rarity that no land has room for stays in the box as well.
+TEST_F(Presents, ARareOrnamentWithoutRoomStaysInTheBoxWhenTheGameIsLeftWhileTheLidLifts) {
+    settleInFullTank();
+    const int owned = state("ornaments");
+    tapChestAfter(kHundredDaysAndTheFirstWait);
+    play("tap MS_TreasureBoxRewardPopout/bg/Btn_Ads \n pause \n resume \n wait 3");
+    expectRarityInTheBox(owned);
+    play("restart \n enter");
+    expectRarityInTheBox(owned);
 }
 
 TEST_F(Presents, ARareLandGrantedAsTheGameIsLeftStandsClearOfTheOneBeforeIt) {

@@ -74,7 +74,10 @@ void FT_TreasureBoxController::createTreasureBoxLand(bool isInit) {
     for (Animation* animation : {boxAnim_1.get(), boxAnim_2.get()})
         if (animation)
             animation->play(closeStr);
-    ResetTreasureState();
+    if (isInit && userTreasureBoxInfo->holdsRarityBack())
+        showModel(userTreasureBoxInfo->state);
+    else
+        ResetTreasureState();
     startRoutine(countDown());
 }
 
@@ -124,12 +127,21 @@ TreasureBoxState FT_TreasureBoxController::stateByClock() const {
     return now < userTreasureBoxInfo->state_2_EndTime ? TreasureBoxState::State_2 : TreasureBoxState::State_3;
 }
 
+void FT_TreasureBoxController::holdRarityBack() {
+    userTreasureBoxInfo->holdRarityBack(GameDataUtils::getCurDayTotalSeconds());
+    state = stateByClock();
+    switchTreasureBoxState(state);
+}
+
 void FT_TreasureBoxController::switchTreasureBoxState(TreasureBoxState newState) {
-    if (std::exchange(userTreasureBoxInfo->state, newState) == newState)
-        return;
-    for (const TreasureBoxState shown : kShownStates)
-        if (Node* model = modelOf(shown))
-            model->setActive(shown == newState);
+    if (std::exchange(userTreasureBoxInfo->state, newState) != newState)
+        showModel(newState);
+}
+
+void FT_TreasureBoxController::showModel(TreasureBoxState shown) const {
+    for (const TreasureBoxState model : kShownStates)
+        if (Node* found = modelOf(model))
+            found->setActive(model == shown);
 }
 
 Node* FT_TreasureBoxController::modelOf(TreasureBoxState shown) const {

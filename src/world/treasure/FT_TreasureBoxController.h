@@ -9,7 +9,8 @@ namespace tess {
 class LandEntity;
 
 /// The treasure box in the tank: its land, which flies in when the offer is accepted and then stays, and its cycle,
-/// which follows the game clock and begins anew with each start. The popouts grant the rewards.
+/// which follows the game clock and begins anew with each start, unless the box holds a rarity that it took back. The
+/// popouts grant the rewards.
 class FT_TreasureBoxController : public Component {
 public:
     static void describe(Attributes& attributes);
@@ -21,6 +22,9 @@ public:
 
     /// Starts the wait for the next reward.
     void ResetTreasureState();
+    /// Takes back the rarity last won, which found no room in the tank, and is ready with it again, also after a start.
+    /// The caller gives up its record, if the player has one.
+    void holdRarityBack();
     void switchTreasureBoxState(TreasureBoxState newState);
     /// Lifts the lid of a box that the countdown last found ready.
     void openBoxAnim();
@@ -37,6 +41,7 @@ public:
 private:
     void flyIn();
     Routine countDown();
+    void showModel(TreasureBoxState shown) const;
     TreasureBoxState stateByClock() const;
     Node* modelOf(TreasureBoxState shown) const;
 

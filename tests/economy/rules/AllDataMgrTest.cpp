@@ -239,5 +239,20 @@ TEST_F(Records, TheTreasureBoxDrawsByItsChancesAndCyclesItsRarities) {
     }
 }
 
+// Only a box that has taken a rarity back holds one: not one before its first wait, nor one whose waits end together.
+TEST_F(Records, TheTreasureBoxHoldsBackOnlyTheRarityThatItTookBack) {
+    constexpr std::int64_t kNow = 63'900'000'000;
+    UserTreasureBoxInfo& box = *data().curUserTreasureBoxInfo;
+    EXPECT_FALSE(box.holdsRarityBack());
+    box.state_1_EndTime = kNow + 300;
+    box.state_2_EndTime = kNow + 300;
+    EXPECT_FALSE(box.holdsRarityBack());
+
+    ++box.curReward2Index;
+    box.holdRarityBack(kNow);
+    EXPECT_TRUE(box.holdsRarityBack());
+    EXPECT_EQ(box.getReward2Info().id, kFern);
+}
+
 } // namespace
 } // namespace tess

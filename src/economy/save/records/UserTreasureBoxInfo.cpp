@@ -5,6 +5,8 @@
 #include "framework/resources/ResourcesMgr.h"
 #include "platform/Random.h"
 
+#include <algorithm>
+
 namespace tess {
 namespace {
 
@@ -73,6 +75,12 @@ BoxRewardInfo UserTreasureBoxInfo::getReward2Info() {
     if (curReward2Index >= std::ssize(curBoxRewardInfoLst))
         curReward2Index = 0;
     return valueAt(curBoxRewardInfoLst, curReward2Index);
+}
+
+void UserTreasureBoxInfo::holdRarityBack(std::int64_t now) {
+    curReward2Index = std::max(curReward2Index - 1, 0);
+    state_1_EndTime = now;
+    state_2_EndTime = 0;
 }
 
 bool UserTreasureBoxInfo::RemoveLandInfo(const Shared<UserLandInfo>& info) {

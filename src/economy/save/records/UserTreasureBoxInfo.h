@@ -55,6 +55,10 @@ struct UserTreasureBoxInfo {
 
     /// The next secondary reward, starting over after the last; zeros if there are none. The caller advances the index.
     BoxRewardInfo getReward2Info();
+    /// Takes back the rarity last won, which found no room in the tank, and holds it ready from `now` on. Its wait then
+    /// ends before that of the items, which no cycle of the clock does, and so a start keeps it ready.
+    void holdRarityBack(std::int64_t now);
+    bool holdsRarityBack() const { return state_2_EndTime < state_1_EndTime; }
 
     bool RemoveLandInfo(const Shared<UserLandInfo>& info);
     bool RemoveOrnamentInfo(const Shared<UserOrnamentInfo>& info);

@@ -12,6 +12,9 @@
 #include "world/placement/FT_LandController.h"
 #include "world/placement/FT_OrnamentController.h"
 #include "world/placement/LandEntity.h"
+#include "world/treasure/FT_TreasureBoxController.h"
+
+#include <algorithm>
 
 namespace tess::BoxPrize {
 namespace {
@@ -97,10 +100,14 @@ void grantAtOnce(const BoxRewardInfo& rarity) {
     }
     if (const auto row = ornamentOf(rarity)) {
         const auto ornament = std::make_shared<UserOrnamentInfo>(row, OrnamentUserType::TreasureSale);
-        AllDataMgr::getInst().onTreasureRewardOranment(ornament);
-        for (const Handle<LandEntity>& land : tank.LandController().CurLandEntityLst())
-            if (land && tank.OrnamentController().placeOnFreeCells(ornament, *land))
-                break;
+        const auto& lands = tank.LandController().CurLandEntityLst();
+        // Owned and shown agree: where no land has room, the box keeps it, as it does for one put back in the editor.
+        if (std::ranges::any_of(lands, [&](const Handle<LandEntity>& land) {
+                return land && tank.OrnamentController().placeOnFreeCells(ornament, *land);
+            }))
+            AllDataMgr::getInst().onTreasureRewardOranment(ornament);
+        else
+            tank.TreasureBoxController().holdRarityBack();
     }
 }
 

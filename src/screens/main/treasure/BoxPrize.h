@@ -23,7 +23,8 @@ Look lookOf(const BoxRewardInfo& rarity);
 void present(const RewardInfo& items);
 void present(const BoxRewardInfo& rarity);
 
-/// The same without any show, for a game that is about to be saved. A rarity is put wherever there is room.
+/// The same without any show, for a game that is about to be saved. A rarity is put wherever there is room; an ornament
+/// that finds none stays in the box, ready again.
 void grantAtOnce(const RewardInfo& items);
 void grantAtOnce(const BoxRewardInfo& rarity);
 

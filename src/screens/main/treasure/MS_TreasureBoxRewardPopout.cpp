@@ -25,16 +25,18 @@ RewardInfo itemsIn(const UserTreasureBoxInfo& box, int slot, bool isAds) {
     return (isAds ? box.getRandomRewardInfo_Ads(slot) : box.getRandomRewardInfo_Normal(slot)).value_or(RewardInfo{});
 }
 
-/// Hands `grant` the items, or the rarity if the box holds one, and starts the wait for the next prize.
+/// Hands `grant` the items, or the rarity if the box holds one, and starts the wait for the next prize. That wait
+/// starts before a rarity is granted, which may hand it back to the box.
 void takePrize(UserTreasureBoxInfo& box, const RewardInfo& items, auto grant) {
     FT_TreasureBoxController& controller = FishTankMgr::getInst().TreasureBoxController();
     if (box.state == TreasureBoxState::State_2) {
         grant(items);
         controller.ResetTreasureState();
     } else if (box.state == TreasureBoxState::State_3) {
-        grant(box.getReward2Info());
+        const BoxRewardInfo rarity = box.getReward2Info();
         ++box.curReward2Index;
         controller.ResetTreasureState();
+        grant(rarity);
     }
     D_DataPointCtrl::getInst().sendMessage(DataPointMgr::Luckychest_reward_State, static_cast<int>(box.state));
 }

@@ -20,6 +20,7 @@
 #include "world/placement/FT_OrnamentController.h"
 #include "world/placement/OrnamentEntity.h"
 #include "world/touch/FT_TouchController.h"
+#include "world/treasure/FT_TreasureBoxController.h"
 
 #include <algorithm>
 #include <array>
@@ -59,6 +60,14 @@ FT_CameraController& camera() {
     return FishTankMgr::getInst().CameraController();
 }
 
+/// Whether the preview is a rarity from the treasure box for which no spot can be freed. Putting it back returns it to
+/// the box, rather than the player lose what the box gave.
+bool isPrizeWithoutRoom() {
+    const std::optional<FT_OrnamentController::NoRoom>& noRoom = ornaments().previewNoRoom();
+    const Shared<UserOrnamentInfo>& record = ornaments().CacheUserOrnamentInfo();
+    return noRoom && !noRoom->canBeMade && record && record->curOrnamentUserType == OrnamentUserType::TreasureSale;
+}
+
 /// What the note says of a preview that fits nowhere. Where Make room can free a spot, what it does; else what the
 /// player can do instead.
 int noRoomText(const FT_OrnamentController::NoRoom& noRoom) {
@@ -66,8 +75,11 @@ int noRoomText(const FT_OrnamentController::NoRoom& noRoom) {
     constexpr int kMakeRoomInTank = 95015;
     constexpr int kTankFull = 95016;
     constexpr int kIslandFull = 95017;
+    constexpr int kPrizeKept = 95018;
     if (noRoom.canBeMade)
         return noRoom.isIslandsOwn ? kMakeRoomOnIsland : kMakeRoomInTank;
+    if (isPrizeWithoutRoom())
+        return kPrizeKept;
     return noRoom.isIslandsOwn && noRoom.fitsElsewhere ? kIslandFull : kTankFull;
 }
 
@@ -288,10 +300,13 @@ void EditorPanel::onCloseClick() {
 }
 
 void EditorPanel::discardPreview() const {
-    if (curEditorPanelState == EditorPanelState::Land)
+    if (curEditorPanelState == EditorPanelState::Land) {
         lands().OnDestoyCurLandEntity();
-    else
-        ornaments().DestoryCurOrnamentEntity(true);
+        return;
+    }
+    if (isPrizeWithoutRoom())
+        FishTankMgr::getInst().TreasureBoxController().holdRarityBack();
+    ornaments().DestoryCurOrnamentEntity(true);
 }
 
 void EditorPanel::cancelEditing() {
