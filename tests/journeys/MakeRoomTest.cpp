@@ -131,6 +131,14 @@ public:
         fillBothLandsBesideATable();
         tap(slot(kRoyalSeaFan), 1.5F);
     }
+    /// As the treasure box hands a rarity over, where no land has room for it.
+    void prizeInAFullTank() {
+        fillTheIslandButForItsLandmark();
+        fill(shopLand());
+        ASSERT_TRUE(ornaments().CreateOrnamentEntity(kStoneTable, OrnamentUserType::TreasureSale));
+        UIViewMgr::getInst().CloseView(ViewName::FunctionPanel);
+        play("wait 1");
+    }
 };
 
 class FullIsland : public RoomJourney {
@@ -432,6 +440,7 @@ const NoteCase kNoteCases[]{
     {"a stone table among gaps", &RoomJourney::stoneTableAmongGaps, 95015},
     {"the landmark in a full tank", &RoomJourney::landmarkInAFullTank, 95016},
     {"an island's own that fits only on a deck elsewhere", &RoomJourney::seaFanBesideATableElsewhere, 95017},
+    {"a prize from the treasure box in a full tank", &RoomJourney::prizeInAFullTank, 95018},
 };
 
 void PrintTo(const NoteCase& c, std::ostream* out) {
