@@ -127,9 +127,13 @@ void OrnamentEntity::refreshTriggerRayCheck() {
 }
 
 void OrnamentEntity::setOrnamentPos(const tess::MapEntity& map) {
+    if (seated.map == &map && seated.poseVersion == node().poseVersion() &&
+        seated.cells.size() == allPosTrigger.size() && heldCells() == seated.cells)
+        return;
     releaseCells();
     for (const Handle<OrnamentPosTrigger>& trigger : allPosTrigger)
         trigger->testOranemntPos(map.getOrnamentPosItem(trigger->node().position()));
+    seated = {&map, node().poseVersion(), heldCells()};
 }
 
 void OrnamentEntity::releaseCells() {

@@ -4,8 +4,10 @@
 #include "world/placement/EntityBase.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace tess {
 
@@ -118,6 +120,13 @@ private:
         bool operator==(const Recorded&) const = default;
     };
     Recorded recorded;
+    /// Where its footprint last took its cells. Unmoved, and holding each of them still, it would find the same again.
+    struct Seated {
+        const tess::MapEntity* map = nullptr;
+        std::uint32_t poseVersion = 0;
+        std::vector<OrnamentPosItem*> cells;
+    };
+    Seated seated;
 };
 
 } // namespace tess
