@@ -19,7 +19,8 @@ struct Look {
 Look lookOf(const RewardInfo& items);
 Look lookOf(const BoxRewardInfo& rarity);
 
-/// Items are used, each with its toast. A rarity goes to the editor, which records it when the player confirms it.
+/// Items are used, each with its toast. A rarity goes to the editor, which records it as the player's when its
+/// preview is made.
 void present(const RewardInfo& items);
 void present(const BoxRewardInfo& rarity);
 
