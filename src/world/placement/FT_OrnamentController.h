@@ -55,7 +55,8 @@ public:
     void IdleCurOrnamentEntity() { startRoutine(IdleCurOrnamentEntityCor()); }
     /// Back, then confirm; where there is no room any more, it returns to where it was confirmed last.
     void cancleEditor();
-    /// Destroys the selection and gives up its record. With `openPanel` it returns to the function panel.
+    /// Destroys the selection and gives up its record, which a rarity that the box keeps goes back to. With `openPanel`
+    /// it returns to the function panel.
     void DestoryCurOrnamentEntity(bool openPanel);
 
     void setAllOrnEntityMapActive(bool isActive) const;
@@ -69,6 +70,9 @@ public:
         bool fitsElsewhere = false;
         /// Make room can free a spot for it.
         bool canBeMade = false;
+        /// A rarity from the treasure box for which no spot can be freed: given up, it goes back to the box, rather
+        /// than the player lose what the box gave.
+        bool isKeptByTheBox = false;
     };
     /// Empty where the preview fits, or there is none. It is decided when the preview is made, and again by makeRoom:
     /// nothing else can move while a preview waits.

@@ -18,6 +18,7 @@
 #include "world/placement/MapEntity.h"
 #include "world/placement/OrnamentEntity.h"
 #include "world/placement/RoomMaker.h"
+#include "world/treasure/FT_TreasureBoxController.h"
 
 #include <fmt/core.h>
 
@@ -266,6 +267,8 @@ void FT_OrnamentController::destroySelection() {
         rider->node().setParent(&node());
 
     std::erase(curOrnamentEntityLst, curOrnamentEntity);
+    if (hasPreview() && noRoom && noRoom->isKeptByTheBox)
+        FishTankMgr::getInst().TreasureBoxController().holdRarityBack();
     curOrnamentEntity->DestoryThis();
     for (OrnamentEntity* rider : riders)
         seatNear(*rider, {rider->node().position().x, place.y, rider->node().position().z});
@@ -311,8 +314,12 @@ std::optional<FT_OrnamentController::NoRoom> FT_OrnamentController::findNoRoom(O
     if (island ? hasRoom(island) : fitsElsewhere)
         return std::nullopt;
     std::optional<RoomMaker> maker = roomMakerFor(preview);
-    return NoRoom{
-        .isIslandsOwn = island != nullptr, .fitsElsewhere = fitsElsewhere, .canBeMade = maker && maker->canMakeRoom()};
+    const bool canBeMade = maker && maker->canMakeRoom();
+    const bool isPrize = preview.CurUserOrnamentInfo()->curOrnamentUserType == OrnamentUserType::TreasureSale;
+    return NoRoom{.isIslandsOwn = island != nullptr,
+                  .fitsElsewhere = fitsElsewhere,
+                  .canBeMade = canBeMade,
+                  .isKeptByTheBox = isPrize && !canBeMade};
 }
 
 // One of an island's own makes room on its island; any other on every land, the nearest to it first.

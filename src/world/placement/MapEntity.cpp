@@ -75,6 +75,10 @@ Hex MapEntity::hexAt(Vec3 localPoint) {
     return HexTools::ToHex(localPoint, kCellSize, HexType::Odd_q);
 }
 
+Vec3 MapEntity::localStep(Vec3 step) const {
+    return glm::inverse(glm::mat3(node().localToWorld())) * step;
+}
+
 OrnamentPosItem* MapEntity::getOrnamentPosItem(Vec3 hitPoint) const {
     return getOrnamentPosItemWithHex(hexAt(node().inverseTransformPoint(hitPoint)));
 }

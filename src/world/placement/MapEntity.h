@@ -31,6 +31,8 @@ public:
 
     /// The hexagon of the grid that holds a point of the map's own space.
     static Hex hexAt(Vec3 localPoint);
+    /// A step in the world, such as from an ornament's origin to a cell of its footprint, in the map's own space.
+    Vec3 localStep(Vec3 step) const;
 
     /// The cell above or below a point of the world, or null. Of two cells in one place it is the first.
     OrnamentPosItem* getOrnamentPosItem(Vec3 hitPoint) const;

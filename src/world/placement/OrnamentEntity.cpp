@@ -182,14 +182,10 @@ std::optional<OrnamentEntity::Room> OrnamentEntity::findRoom(const tess::MapEnti
     // map that is the cell most often taken.
     std::vector<Vec3> offsets = footprint();
     const bool hasOrigin = std::erase(offsets, Vec3(0)) > 0;
-    const Node& space = map.node();
-    const Vec3 origin = space.position();
-    const Vec3 inSpace = space.inverseTransformPoint(origin);
     std::array<std::vector<Vec3>, kTurns.size()> turned;
     for (std::size_t index = 0; index < kTurns.size(); ++index)
         for (const Vec3& offset : offsets)
-            turned[index].push_back(space.inverseTransformPoint(origin + angleAxis(kTurns[index], kUp) * offset) -
-                                    inSpace);
+            turned[index].push_back(map.localStep(angleAxis(kTurns[index], kUp) * offset));
     const auto isFreeAt = [&](Vec3 local) {
         const OrnamentPosItem* cell = map.getOrnamentPosItemWithHex(tess::MapEntity::hexAt(local));
         return cell && isFree(*cell);

@@ -488,15 +488,10 @@ private:
         auto [found, isNew] = steps.try_emplace({shape, grid.index});
         if (isNew) {
             Steps& made = found->second;
-            const Node& map = grid.map->node();
-            const Vec3 origin = map.position();
-            const Vec3 local = map.inverseTransformPoint(origin);
             made.isOnGrid = grid.isCentred;
             for (int turn = 0; turn < kTurnCount; ++turn)
                 for (const Vec3& offset : shapes[shape]) {
-                    const Vec3 turned =
-                        map.inverseTransformPoint(origin + angleAxis(OrnamentEntity::kTurns[turn], kUp) * offset) -
-                        local;
+                    const Vec3 turned = grid.map->localStep(angleAxis(OrnamentEntity::kTurns[turn], kUp) * offset);
                     const Hex step = MapEntity::hexAt(turned);
                     made.offsets[turn].push_back(turned);
                     made.hexes[turn].push_back(step);

@@ -20,7 +20,6 @@
 #include "world/placement/FT_OrnamentController.h"
 #include "world/placement/OrnamentEntity.h"
 #include "world/touch/FT_TouchController.h"
-#include "world/treasure/FT_TreasureBoxController.h"
 
 #include <algorithm>
 #include <array>
@@ -60,14 +59,6 @@ FT_CameraController& camera() {
     return FishTankMgr::getInst().CameraController();
 }
 
-/// Whether the preview is a rarity from the treasure box for which no spot can be freed. Putting it back returns it to
-/// the box, rather than the player lose what the box gave.
-bool isPrizeWithoutRoom() {
-    const std::optional<FT_OrnamentController::NoRoom>& noRoom = ornaments().previewNoRoom();
-    const Shared<UserOrnamentInfo>& record = ornaments().CacheUserOrnamentInfo();
-    return noRoom && !noRoom->canBeMade && record && record->curOrnamentUserType == OrnamentUserType::TreasureSale;
-}
-
 /// What the note says of a preview that fits nowhere. Where Make room can free a spot, what it does; else what the
 /// player can do instead.
 int noRoomText(const FT_OrnamentController::NoRoom& noRoom) {
@@ -78,7 +69,7 @@ int noRoomText(const FT_OrnamentController::NoRoom& noRoom) {
     constexpr int kPrizeKept = 95018;
     if (noRoom.canBeMade)
         return noRoom.isIslandsOwn ? kMakeRoomOnIsland : kMakeRoomInTank;
-    if (isPrizeWithoutRoom())
+    if (noRoom.isKeptByTheBox)
         return kPrizeKept;
     return noRoom.isIslandsOwn && noRoom.fitsElsewhere ? kIslandFull : kTankFull;
 }
@@ -300,13 +291,10 @@ void EditorPanel::onCloseClick() {
 }
 
 void EditorPanel::discardPreview() const {
-    if (curEditorPanelState == EditorPanelState::Land) {
+    if (curEditorPanelState == EditorPanelState::Land)
         lands().OnDestoyCurLandEntity();
-        return;
-    }
-    if (isPrizeWithoutRoom())
-        FishTankMgr::getInst().TreasureBoxController().holdRarityBack();
-    ornaments().DestoryCurOrnamentEntity(true);
+    else
+        ornaments().DestoryCurOrnamentEntity(true);
 }
 
 void EditorPanel::cancelEditing() {
