@@ -254,6 +254,10 @@ private:
         const Vec3 start = startingPlace();
         std::vector<Candidate> found;
         inTheWay.clear();
+        // What a spot leaves free comes to the cells free now, less the spot, with what its pieces let go beyond
+        // their own cells. Where even all that the land's pieces could let go leaves too few, no spot here will do.
+        if (freeCells + cellsCarriedOn(grid) < static_cast<int>(steps.size()))
+            return found;
         for (int origin = 0; origin < std::ssize(grid.cells); ++origin)
             for (int turn = 0; turn < kTurnCount; ++turn) {
                 Candidate candidate{{origin, turn}, inTheWay.size()};
@@ -289,6 +293,16 @@ private:
         std::ranges::stable_sort(
             found, {}, [](const Candidate& candidate) { return std::pair(candidate.count, candidate.distance); });
         return found;
+    }
+
+    /// The cells of the lands that the pieces standing on a land carry, beyond their own.
+    int cellsCarriedOn(const Grid& grid) const {
+        int carried = 0;
+        std::vector<char> isCounted(pieces.size(), false);
+        for (const int piece : grid.standing)
+            if (piece >= 0 && !std::exchange(isCounted[piece], true))
+                carried += static_cast<int>(pieces[piece].holds.size()) - pieces[piece].size;
+        return carried;
     }
 
     bool plan(Grid& grid, const Candidate& candidate) {
