@@ -141,16 +141,29 @@ public:
     }
 };
 
+/// Where an ornament stands, and where its record says it does.
+struct Place {
+    Vec3 position;
+    std::string localPosition;
+    std::int64_t support = 0;
+
+    bool operator==(const Place& other) const {
+        return glm::distance(position, other.position) < 0.001F && localPosition == other.localPosition &&
+               support == other.support;
+    }
+};
+
 class FullIsland : public RoomJourney {
 protected:
     FullIsland() { fillTheIslandButForItsLandmark(); }
 
-    /// Where each ornament in the tank stands, by its record.
-    static std::map<std::int64_t, Vec3> places() {
-        std::map<std::int64_t, Vec3> found;
+    static std::map<std::int64_t, Place> places() {
+        std::map<std::int64_t, Place> found;
         for (const Handle<LandEntity>& land : FishTankMgr::getInst().LandController().CurLandEntityLst())
-            for (const OrnamentEntity* ornament : land->node().getAllInChildren<OrnamentEntity>())
-                found.emplace(ornament->uniqueID(), ornament->node().position());
+            for (const OrnamentEntity* ornament : land->node().getAllInChildren<OrnamentEntity>()) {
+                const UserOrnamentInfo& record = *ornament->CurUserOrnamentInfo();
+                found[ornament->uniqueID()] = {ornament->node().position(), record.localPosition, record.uniqueLandID};
+            }
         return found;
     }
 };
@@ -168,15 +181,12 @@ TEST_F(FullIsland, MakesRoomForTheLandmarkAndKeepsEveryPieceWhereItIsLeft) {
     play("tap EditorPanel/bg/Btn_True\nuntil FunctionPanel\nwait 1");
     EXPECT_TRUE(group(0).IsBuyAllOrnament());
     EXPECT_EQ(state("ornaments"), owned + 1);
-    const std::map<std::int64_t, Vec3> left = places();
+    const std::map<std::int64_t, Place> left = places();
     EXPECT_EQ(left.size(), owned + 1);
 
     play("restart\nenter\nwait 1");
     play(fmt::format("expect ornaments == {0}\nexpect ornamentsShown == {0}", owned + 1));
-    const std::map<std::int64_t, Vec3> found = places();
-    ASSERT_EQ(found.size(), left.size());
-    for (const auto& [uniqueID, place] : left)
-        EXPECT_LT(glm::distance(found.at(uniqueID), place), 0.001F) << uniqueID;
+    EXPECT_EQ(places(), left);
 }
 
 // Where every cell of the tank is taken, nothing can be moved aside: the note says what the player can do instead, and
@@ -212,33 +222,12 @@ TEST_F(FullIsland, SaysWhatCanBeDoneWhereTheTankHasNoRoom) {
     }
 }
 
-/// Where an ornament stands, and where its record says it does.
-struct Place {
-    Vec3 position;
-    std::string localPosition;
-    std::int64_t support = 0;
-
-    bool operator==(const Place& other) const {
-        return glm::distance(position, other.position) < 0.001F && localPosition == other.localPosition &&
-               support == other.support;
-    }
-};
-
 /// Coral Cove full of sea grass but for its landmark, and the shop land full but for every third cell: a stone table
 /// from the catalogue fits nowhere, but the sea grass can step into the gaps.
 class FullTank : public FullIsland {
 protected:
     FullTank() { fill(shopLand(), 3); }
 
-    static std::map<std::int64_t, Place> records() {
-        std::map<std::int64_t, Place> found;
-        for (const Handle<LandEntity>& land : FishTankMgr::getInst().LandController().CurLandEntityLst())
-            for (const OrnamentEntity* ornament : land->node().getAllInChildren<OrnamentEntity>()) {
-                const UserOrnamentInfo& record = *ornament->CurUserOrnamentInfo();
-                found[ornament->uniqueID()] = {ornament->node().position(), record.localPosition, record.uniqueLandID};
-            }
-        return found;
-    }
     /// As a double tap there puts it.
     static void putOnTheCove(OrnamentEntity& preview) {
         const auto& cells = land().MapEntity()->cells();
@@ -266,7 +255,7 @@ TEST_F(FullTank, MakesRoomForATableFromTheCatalogueWhereverItIsPutFirst) {
 // Nothing was confirmed, so nothing changes: whether the table is put back, closed, or left by a quit, each piece
 // that Make room moved stands where it stood, and its record says so, then and after a restart.
 TEST_F(FullTank, PutsBackWhatMakeRoomMovedWhereTheTableIsNotKept) {
-    const std::map<std::int64_t, Place> before = records();
+    const std::map<std::int64_t, Place> before = places();
     const std::size_t owned = state("ornaments");
     for (const char* leave :
          {"tap EditorPanel/bg/Btn_Destroy\nwait 1", "tap EditorPanel/bg/Btn_Close\nwait 1", "restart\nenter\nwait 1"}) {
@@ -275,13 +264,13 @@ TEST_F(FullTank, PutsBackWhatMakeRoomMovedWhereTheTableIsNotKept) {
         putOnTheCove(*ornaments().CurOranmentEntity());
         play(fmt::format("wait 1\ntap {}\nwait 0.5", kMakeRoom));
         ASSERT_TRUE(mayConfirm());
-        EXPECT_NE(records(), before) << "Make room moves sea grass";
+        EXPECT_NE(places(), before) << "Make room moves sea grass";
         play(leave);
-        EXPECT_EQ(records(), before);
+        EXPECT_EQ(places(), before);
         play(fmt::format("expect ornaments == {}", owned));
     }
     play("restart\nenter\nwait 1");
-    EXPECT_EQ(records(), before);
+    EXPECT_EQ(places(), before);
 }
 
 // Where the sea grass on the island can step into the shop land's gaps, every spot of the island's own piece is tried
