@@ -12,19 +12,23 @@
 namespace tess {
 
 class LandEntity;
+struct RoomPlan;
 struct UserOrnamentInfo;
 
 /// Frees a spot for an ornament that fits nowhere it may stand, and moves the ornament there. The player puts pieces
-/// wherever they like, and the gaps between them can each be too small for a large last one.
+/// wherever they like, and the gaps between them can each be too small for a large last one. A RoomPlanner works out
+/// what to move; the RoomMaker moves it.
 ///
 /// One of an island's own is given room on its island's land; any other on whichever land can give it room, the one
 /// nearest to where it stands first. On a land it moves as few of the pieces that stand there as it can. Of every spot
 /// and turn of the waiting ornament, it takes the one with the fewest pieces in the way, the nearest to where the
 /// ornament would start on ties, where each of those then finds the nearest room elsewhere: the island's own on its
-/// land, the others on any land, nearest first, as the shop sends them. Every spot is tried before it gives up. Then,
-/// for one of an island's own, the island's own go back to their spots in the layout, which holds them all at once,
-/// the others in their way go to the nearest room on any land, and the waiting ornament takes its own spot. A stack
-/// moves with its support.
+/// land, the others on any land, nearest first, as the shop sends them. Every spot is tried before it gives up. Only
+/// where no land can give room so does it try the decks of the pieces standing on them, in the same order, and a piece
+/// that steps aside goes to a deck only where no land has room for it, as a new ornament starts. Then, for one of an
+/// island's own, the island's own go back to their spots in the layout, which holds them all at once, the others in
+/// their way go to the nearest room on any land, and the waiting ornament takes its own spot. A stack moves with its
+/// support.
 ///
 /// The waiting ornament is only moved, and the player confirms it or puts it back. So are the pieces: their records
 /// keep the places that they held until the Moves are kept, and undoing the Moves puts them back there.
@@ -73,9 +77,11 @@ public:
     /// room starts where it fits.
     static std::optional<OrnamentEntity::Room> roomOn(const OrnamentEntity& ornament, const LandEntity& land,
                                                       Vec3 near);
-    /// The same on the decks alone.
+    /// The same on the decks alone: the nearest room on any of them, the first on ties.
     static std::optional<OrnamentEntity::Room> roomOnDecks(const OrnamentEntity& ornament, const LandEntity& land,
                                                            Vec3 near);
+    /// The pieces with a deck that stand on a land, however high in a stack, but `except`, each before those on it.
+    static std::vector<const OrnamentEntity*> decksOn(const LandEntity& land, const OrnamentEntity& except);
 
     /// Empty, and nothing moves, where no spot can be freed.
     std::optional<Moves> makeRoom();
@@ -83,23 +89,7 @@ public:
     bool canMakeRoom();
 
 private:
-    /// Where a piece goes: into a room, or else to its pose in the layout of the waiting ornament's island.
-    struct Move {
-        OrnamentEntity* piece = nullptr;
-        OrnamentEntity::Room room;
-        const UserOrnamentInfo* pose = nullptr;
-    };
-    /// The moves that free a spot, and the spot: a room on `land`, or none for the layout's spot.
-    struct Way {
-        std::vector<Move> moves;
-        LandEntity* land = nullptr;
-        std::optional<OrnamentEntity::Room> room;
-    };
-    class Planner;
-
-    /// With the waiting ornament's cells let go.
-    std::optional<Way> findWay() const;
-    Moves carryOut(const Way& way) const;
+    Moves carryOut(const RoomPlan& plan) const;
 
     OrnamentEntity& waiting;
     std::vector<Island> tank;

@@ -1,0 +1,82 @@
+#include "world/placement/CellTable.h"
+
+#include "world/hex/HexTools.h"
+#include "world/placement/MapEntity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace tess {
+namespace {
+
+/// How near a point must lie to the middle of a hexagon to stand for it, in units of the world.
+constexpr float kOnTheGrid = 1e-3F;
+
+bool isOnTheGrid(Vec3 localPoint, Hex hex) {
+    const Vec3 middle = HexTools::ToPixel(hex, MapEntity::kCellSize, HexType::Odd_q);
+    return std::abs(middle.x - localPoint.x) < kOnTheGrid && std::abs(middle.z - localPoint.z) < kOnTheGrid;
+}
+
+} // namespace
+
+CellTable::CellTable(const MapEntity& map) : source(&map) {
+    for (const Handle<OrnamentPosItem>& cell : map.cells()) {
+        const Vec3 local = cell->node().localPosition();
+        const Hex hex = MapEntity::hexAt(local);
+        cells.push_back(cell.get());
+        places.push_back(cell->node().position());
+        locals.push_back(local);
+        hexes.push_back(hex);
+        isCentred = isCentred && isOnTheGrid(local, hex);
+    }
+    if (cells.empty())
+        return;
+    const auto [left, right] = std::ranges::minmax(hexes, {}, &Hex::x);
+    const auto [near, far] = std::ranges::minmax(hexes, {}, &Hex::z);
+    low = {left.x, 0, near.z};
+    columns = right.x - left.x + 1;
+    rows = far.z - near.z + 1;
+    table.assign(static_cast<std::size_t>(columns) * rows, -1);
+    for (int index = size() - 1; index >= 0; --index)
+        table[slot(hexes[index])] = index;
+}
+
+int CellTable::indexOf(const OrnamentPosItem& cell) const {
+    const int found = find(MapEntity::hexAt(cell.node().localPosition()));
+    if (found >= 0 && cells[found] == &cell)
+        return found;
+    const auto other = std::ranges::find(cells, &cell);
+    return other == cells.end() ? -1 : static_cast<int>(other - cells.begin());
+}
+
+CellTable::Footprint::Footprint(const CellTable& table, const std::vector<Vec3>& footprint) {
+    isOnGrid = table.isCentred;
+    for (std::size_t turn = 0; turn < OrnamentEntity::kTurns.size(); ++turn)
+        for (const Vec3& offset : footprint) {
+            const Vec3 turned = table.map().localStep(angleAxis(OrnamentEntity::kTurns[turn], kUp) * offset);
+            const Hex step = MapEntity::hexAt(turned);
+            offsets[turn].push_back(turned);
+            steps[turn].push_back(step);
+            isOnGrid = isOnGrid && isOnTheGrid(turned, step);
+        }
+    // Off the grid, one set of offsets can cover other cells than another at some spots and not at others.
+    if (!isOnGrid)
+        return;
+    const auto byPlace = [](Hex a, Hex b) { return std::tie(a.x, a.z) < std::tie(b.x, b.z); };
+    std::array<std::vector<Hex>, OrnamentEntity::kTurns.size()> sorted = steps;
+    for (std::size_t turn = 0; turn < sorted.size(); ++turn) {
+        std::ranges::sort(sorted[turn], byPlace);
+        const auto earlier = std::find_if(sorted.begin(), sorted.begin() + std::ptrdiff_t(turn), [&](const auto& cells) {
+            return std::ranges::equal(cells, sorted[turn], [](Hex a, Hex b) { return a.x == b.x && a.z == b.z; });
+        });
+        if (earlier != sorted.begin() + std::ptrdiff_t(turn))
+            repeated[turn] = static_cast<int>(earlier - sorted.begin());
+    }
+}
+
+int CellTable::offTheGrid(const Footprint& footprint, Placement at, std::size_t part) const {
+    return find(MapEntity::hexAt(locals[at.origin] + footprint.offsets[at.turn][part]));
+}
+
+} // namespace tess

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "world/hex/Hex.h"
+#include "world/placement/OrnamentEntity.h"
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace tess {
+
+class MapEntity;
+class OrnamentPosItem;
+
+/// A spot and turn of a footprint on a map: the index of the cell under its origin, and of the turn in
+/// OrnamentEntity::kTurns.
+struct Placement {
+    int origin = 0;
+    int turn = 0;
+};
+
+/// A map's cells by their hexagons: a cell is found by its hexagon in a table of the grid rather than through the map's
+/// transform, which a plan that tries every spot of a land would pay for at every cell of every footprint. It reads the
+/// map once, when it is made, and holds no state of its own: the map must not change while it is used.
+class CellTable {
+public:
+    explicit CellTable(const MapEntity& map);
+
+    const MapEntity& map() const { return *source; }
+    int size() const { return static_cast<int>(cells.size()); }
+    OrnamentPosItem& cell(int index) const { return *cells[index]; }
+    /// Where a cell lies in the world.
+    Vec3 place(int index) const { return places[index]; }
+
+    /// The cell of a hexagon, or -1 off the map. Of two cells in one place it is the first, as on the map.
+    int find(Hex hex) const {
+        const int column = hex.x - low.x;
+        const int row = hex.z - low.z;
+        return column < 0 || row < 0 || column >= columns || row >= rows ? -1 : table[slot(hex)];
+    }
+    /// -1 for a cell of another map.
+    int indexOf(const OrnamentPosItem& cell) const;
+
+    /// A footprint on this map: where each of its cells lies from its origin in the map's own space, in each turn, and
+    /// the same as steps on the grid where every cell lies along it.
+    class Footprint {
+    public:
+        /// `offsets` lie from the origin in the world, as the ornament faces now.
+        Footprint(const CellTable& table, const std::vector<Vec3>& offsets);
+        std::size_t size() const { return offsets.front().size(); }
+        /// The earlier turn in which it covers the cells that it covers in this one, wherever it stands, as a footprint
+        /// that looks the same every way does; -1 for none. At one spot the earlier turn is the one chosen.
+        int repeats(int turn) const { return repeated[turn]; }
+
+    private:
+        friend CellTable;
+        std::array<std::vector<Vec3>, OrnamentEntity::kTurns.size()> offsets;
+        std::array<std::vector<Hex>, OrnamentEntity::kTurns.size()> steps;
+        bool isOnGrid = true;
+        std::array<int, OrnamentEntity::kTurns.size()> repeated{-1, -1, -1, -1, -1, -1};
+    };
+    /// The cell under one part of a footprint, or -1 off the map.
+    int cellOf(const Footprint& footprint, Placement at, std::size_t part) const {
+        if (footprint.isOnGrid)
+            return find(hexes[at.origin] + footprint.steps[at.turn][part]);
+        return offTheGrid(footprint, at, part);
+    }
+
+private:
+    int offTheGrid(const Footprint& footprint, Placement at, std::size_t part) const;
+    std::size_t slot(Hex hex) const { return static_cast<std::size_t>(hex.x - low.x) * rows + (hex.z - low.z); }
+
+    const MapEntity* source;
+    std::vector<OrnamentPosItem*> cells;
+    std::vector<Vec3> places;
+    std::vector<Vec3> locals;
+    std::vector<Hex> hexes;
+    /// Whether every cell lies in the middle of its hexagon, so that a footprint along the grid is found by steps.
+    bool isCentred = true;
+
+    Hex low;
+    int columns = 0;
+    int rows = 0;
+    std::vector<int> table;
+};
+
+} // namespace tess

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "world/placement/CellTable.h"
+#include "world/placement/RoomMaker.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace tess {
+
+/// What frees a spot for the waiting ornament: the moves, and the spot, which is a room on a land or on a deck there,
+/// or none for the spot in its island's layout on `land`.
+struct RoomPlan {
+    /// Where a piece goes: into a room, or else to its pose in the layout of the waiting ornament's island.
+    struct Move {
+        OrnamentEntity* piece = nullptr;
+        OrnamentEntity::Room room;
+        const UserOrnamentInfo* pose = nullptr;
+    };
+    std::vector<Move> moves;
+    LandEntity* land = nullptr;
+    std::optional<OrnamentEntity::Room> room;
+};
+
+/// Works out a RoomPlan over the whole tank, as RoomMaker describes the choice, without moving anything: RoomMaker
+/// carries it out. The tank must not change while it plans, and the waiting ornament must hold no cells.
+///
+/// Every spot of the waiting ornament is tried before it gives up, so what it learns of the tank is kept: each map's
+/// cells by their hexagons, which piece holds each cell, and where each footprint fits on each map among the cells
+/// free now, found once, with the other places that it could fit by the pieces in their way. A plan that fails is
+/// undone cell by cell rather than begun anew. A spot is tried only where the cells left free, with those that its
+/// pieces let go, could hold those pieces at all.
+///
+/// The maps are the lands' and the decks' that stand on them. A land's own cells come before its decks, both for the
+/// waiting ornament and for each piece that steps aside, as they do where a new ornament starts.
+class RoomPlanner {
+public:
+    using LayoutSpots = std::vector<std::pair<OrnamentEntity*, const UserOrnamentInfo*>>;
+
+    /// `home` and `spot` as RoomMaker takes them; `layoutSpots` are the island's own on `home`, each with the entry of
+    /// the layout that it takes.
+    RoomPlanner(const OrnamentEntity& waiting, const std::vector<RoomMaker::Island>& tank, const LandEntity* home,
+                const UserOrnamentInfo* spot, const LayoutSpots& layoutSpots);
+    ~RoomPlanner();
+    RoomPlanner(const RoomPlanner&) = delete;
+    RoomPlanner& operator=(const RoomPlanner&) = delete;
+
+    /// Empty where no spot can be freed.
+    std::optional<RoomPlan> find();
+
+private:
+    struct Map;
+    struct Rooms;
+    /// Rooms of a footprint among cells that moving pieces let go of, with the cells of each.
+    struct Freed {
+        std::size_t size = 0;
+        std::vector<Placement> rooms;
+        std::vector<int> cells;
+    };
+    struct Fits;
+    struct Piece;
+    struct Candidate;
+    /// A room that a piece could go to.
+    struct Found {
+        Map* map = nullptr;
+        Placement at;
+        float distance = 0;
+    };
+
+    std::optional<RoomPlan> aside(const std::vector<Map*>& targets);
+    std::vector<Candidate> candidates(const std::vector<Map*>& targets);
+    int cellsCarriedOn(const Map& map) const;
+    bool plan(const Candidate& candidate);
+    bool learnMoving(const std::vector<int>& set, Map& target);
+    std::optional<RoomPlan> layout(Map& land);
+
+    bool placeAside(int index, const Map& target);
+    std::optional<Found> nearestRoom(int index, Map& map);
+    const Freed& letGoRooms(int shape, Map& map);
+    bool mayStepAside(int shape, Map& map);
+    const std::vector<Placement>& freeRooms(Rooms& rooms, const Map& map);
+    const std::vector<Placement>& heldRooms(Rooms& rooms, const Map& map);
+    std::optional<Found> nearestOnDecks(int index, const Map& land);
+    /// The decks on a land that stay where they are in the plan being tried.
+    std::vector<Map*> standingDecks(const Map& land);
+    bool isStanding(const Map& deck) const;
+    /// Whether a footprint may have room on a map in the plan being tried.
+    bool mayFit(int shape, const Map& map);
+    static bool hasLetGo(const Map& map);
+    bool hasFreeRoom(int shape);
+    const Fits& fitsOf(int shape);
+    Rooms& roomsOf(int shape, Map& map);
+
+    int indexOf(const OrnamentEntity& ornament);
+    int shapeOf(int index);
+    const std::vector<int>& landsNearest(int index);
+    bool staysOn(int index, const Map& target);
+
+    void take(Map& map, Placement at, int shape);
+    void take(Map& map, int cell);
+    void setMoving(int index);
+    /// Names the set of pieces that move in the plan being tried, once they all are.
+    void knowMoving();
+    void largestFirst(std::vector<int>& ordered) const;
+    void reset();
+    Vec3 startingPlace() const;
+
+    const OrnamentEntity& waiting;
+    const LandEntity* home;
+    const UserOrnamentInfo* spot;
+    const LayoutSpots& layoutSpots;
+
+    std::vector<std::unique_ptr<Map>> maps;
+    /// The maps of the lands, which come first among the maps.
+    int landCount = 0;
+    int freeCells = 0;
+    std::vector<Piece> pieces;
+    /// By piece: how many of the moving pieces are it or stand on it, however high.
+    std::vector<int> movingAbove;
+    std::unordered_map<const OrnamentEntity*, int> pieceIndex;
+    std::map<std::vector<long>, int> shapeIds;
+    std::vector<std::vector<Vec3>> shapes;
+    /// By shape, then map.
+    std::vector<std::vector<std::unique_ptr<Rooms>>> rooms;
+    /// By shape.
+    std::vector<std::unique_ptr<Fits>> fits;
+    struct SetHash {
+        std::size_t operator()(const std::vector<int>& set) const;
+    };
+    std::unordered_map<std::vector<int>, int, SetHash> movingSets;
+    std::vector<int> movingKey;
+    /// By set of moving pieces: whether they let go of cells of the map in their way alone.
+    std::vector<char> freeOnlyHere;
+    std::vector<int> inTheWayHere;
+    /// letGoRooms by set of moving pieces, shape and map.
+    std::unordered_map<std::uint64_t, Freed> freedRooms;
+    /// The pieces in the way of every candidate, one after another.
+    std::vector<int> inTheWay;
+
+    // The plan being tried.
+    std::vector<RoomPlan::Move> moves;
+    std::vector<int> moving;
+    /// The pieces that are moving or carry one that is: the cells of no other piece can be let go.
+    std::vector<int> lifted;
+    std::vector<std::pair<int, int>> filled;
+    std::vector<std::pair<int, int>> letGo;
+    int movingSet = 0;
+    /// The decks where the plan lets go of cells.
+    std::vector<int> decksLetGo;
+};
+
+} // namespace tess
