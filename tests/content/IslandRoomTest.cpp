@@ -555,12 +555,15 @@ TEST(Islands, MakeRoomMovesWhatIsInTheWayOrElseTakesTheLayout) {
 /// lands is held by something elsewhere but those that a case leaves free. It takes the spot with the fewest in the
 /// way, though one with more is nearer where the waiting ornament starts, and what it moves goes to the room nearest
 /// where that stood, on whichever side that lies, not one nearer the island's middle, the start or the spot: on the
-/// island for the island's own, else on the nearest land with room.
+/// island for the island's own, else on the nearest land with room. A large piece that stands partly in the spot may
+/// step into its own cells beyond it, where the cells free now are too few to hold it.
 TEST(Islands, MakeRoomMovesTheFewestPiecesToTheRoomsNearestWhereTheyStood) {
     const TestWorld game;
     ResourcesMgr& tables = ResourcesMgr::getInst();
     ASSERT_TRUE(tables.Init());
     constexpr int kStaghorn = 60101;
+    /// Seven cells, a hexagon of them.
+    constexpr int kRedFeatherWeed = 11004;
     const Handle<OrnamentPosTrigger> elsewhere = heldElsewhere();
     /// A cell by its column and half row from the middle of the island, where the waiting ornament starts.
     const auto at = [](int column, int halfRow) { return Vec3(column * kColumn, 0, halfRow * kHalfRow); };
@@ -588,6 +591,8 @@ TEST(Islands, MakeRoomMovesTheFewestPiecesToTheRoomsNearestWhereTheyStood) {
         bool isOwn;
         /// Where the one piece that moves goes.
         Vec3 to;
+        /// What stands in the way.
+        int inTheWayId = kSeaGrass;
     };
     const Case cases[]{
         // The one in the spot goes to the cell of the nearer spot that is free and nearest it.
@@ -599,6 +604,14 @@ TEST(Islands, MakeRoomMovesTheFewestPiecesToTheRoomsNearestWhereTheyStood) {
         {"the nearer room to the left", {middle}, {at(-3, -1), at(1, -3)}, {leftRim}, false, at(-3, -1)},
         {"the nearer room ahead", {middle}, {at(2, 4), at(1, -3)}, {rightRim}, true, at(2, 4)},
         {"the nearer room behind", {middle}, {at(-2, -4), at(-1, 3)}, {leftRim}, false, at(-2, -4)},
+        // Two of its cells are in the spot: one step away, it holds four of its own and three free now.
+        {"a large piece, a step away",
+         {middle},
+         {at(4, 0), at(4, 2), at(3, 3)},
+         {at(2, 0)},
+         false,
+         at(3, 1),
+         kRedFeatherWeed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -627,7 +640,7 @@ TEST(Islands, MakeRoomMovesTheFewestPiecesToTheRoomsNearestWhereTheyStood) {
         std::vector<OrnamentEntity*> pieces;
         std::unordered_set<std::int64_t> own;
         for (const Vec3& place : c.inTheWay) {
-            OrnamentEntity& piece = buildOrnament(kSeaGrass, OrnamentUserType::Sale);
+            OrnamentEntity& piece = buildOrnament(c.inTheWayId, OrnamentUserType::Sale);
             piece.node().setParent(&land.node());
             piece.node().setPosition(cellAt(place)->node().position());
             piece.settleOn(land, true);

@@ -153,6 +153,11 @@ struct Place {
     }
 };
 
+void PrintTo(const Place& place, std::ostream* out) {
+    *out << fmt::format("({} {} {}), recorded as ({}) on {}", place.position.x, place.position.y, place.position.z,
+                        place.localPosition, place.support);
+}
+
 class FullIsland : public RoomJourney {
 protected:
     FullIsland() { fillTheIslandButForItsLandmark(); }
@@ -228,10 +233,10 @@ class FullTank : public FullIsland {
 protected:
     FullTank() { fill(shopLand(), 3); }
 
-    /// As a double tap there puts it.
-    static void putOnTheCove(OrnamentEntity& preview) {
-        const auto& cells = land().MapEntity()->cells();
-        const Vec3 middle = land().node().position();
+    /// As a double tap on the cell nearest its middle puts it.
+    static void putOn(const LandEntity& on, OrnamentEntity& preview) {
+        const auto& cells = on.MapEntity()->cells();
+        const Vec3 middle = on.node().position();
         preview.node().setPosition(
             (*std::ranges::min_element(
                  cells, {}, [&](const auto& cell) { return glm::distance(cell->node().position(), middle); }))
@@ -240,37 +245,63 @@ protected:
     }
 };
 
-// The plan is made from the land nearest where the table stands when Make room is pressed, and works from any.
+// The plan is made from the land nearest where the table stands when Make room is pressed, not where it opened, on
+// the Cove, and works from any.
 TEST_F(FullTank, MakesRoomForATableFromTheCatalogueWhereverItIsPutFirst) {
-    preview(kStoneTable);
-    play(fmt::format("wait 1\nshown {}", kMakeRoom));
-    EXPECT_EQ(note(), localised(95015));
-    OrnamentEntity& table = *ornaments().CurOranmentEntity();
-    putOnTheCove(table);
-    play(fmt::format("tap {}\nwait 0.5\nhidden {}", kMakeRoom, kNote));
-    EXPECT_TRUE(mayConfirm());
-    EXPECT_EQ(standsOn(table), &land());
+    for (LandEntity* first : {&shopLand(), &land()}) {
+        SCOPED_TRACE(first == &land() ? "on the Cove" : "on the shop land");
+        preview(kStoneTable);
+        play(fmt::format("wait 1\nshown {}", kMakeRoom));
+        EXPECT_EQ(note(), localised(95015));
+        OrnamentEntity& table = *ornaments().CurOranmentEntity();
+        putOn(*first, table);
+        play(fmt::format("tap {}\nwait 0.5\nhidden {}", kMakeRoom, kNote));
+        EXPECT_TRUE(mayConfirm());
+        EXPECT_EQ(standsOn(table), first);
+        tap("EditorPanel/bg/Btn_Destroy", 1);
+    }
 }
 
-// Nothing was confirmed, so nothing changes: whether the table is put back, closed, or left by a quit, each piece
-// that Make room moved stands where it stood, and its record says so, then and after a restart.
+// Nothing was kept, so nothing changes: whether the table is put back, closed, left by a quit, or confirmed without
+// the coins for it, each piece that Make room moved stands where it stood, and its record says so, then and after a
+// restart.
 TEST_F(FullTank, PutsBackWhatMakeRoomMovedWhereTheTableIsNotKept) {
     const std::map<std::int64_t, Place> before = places();
     const std::size_t owned = state("ornaments");
-    for (const char* leave :
-         {"tap EditorPanel/bg/Btn_Destroy\nwait 1", "tap EditorPanel/bg/Btn_Close\nwait 1", "restart\nenter\nwait 1"}) {
-        SCOPED_TRACE(leave);
+    struct Leave {
+        const char* script;
+        bool isPenniless = false;
+    };
+    for (const Leave& leave :
+         {Leave{"tap EditorPanel/bg/Btn_Destroy\nwait 1"}, Leave{"tap EditorPanel/bg/Btn_Close\nwait 1"},
+          Leave{"restart\nenter\nwait 1"}, Leave{"tap EditorPanel/bg/Btn_True\nwait 1", true}}) {
+        SCOPED_TRACE(leave.script);
         preview(kStoneTable);
-        putOnTheCove(*ornaments().CurOranmentEntity());
+        putOn(land(), *ornaments().CurOranmentEntity());
         play(fmt::format("wait 1\ntap {}\nwait 0.5", kMakeRoom));
         ASSERT_TRUE(mayConfirm());
         EXPECT_NE(places(), before) << "Make room moves sea grass";
-        play(leave);
+        if (leave.isPenniless)
+            data().curUserEarning = 0;
+        play(leave.script);
         EXPECT_EQ(places(), before);
         play(fmt::format("expect ornaments == {}", owned));
     }
     play("restart\nenter\nwait 1");
     EXPECT_EQ(places(), before);
+}
+
+// The confirm keeps what Make room moved: a quit while the table's show still runs, before the editor is left, finds
+// each piece at the next start where it was left.
+TEST_F(FullTank, KeepsWhatMakeRoomMovedFromTheConfirmOn) {
+    const std::map<std::int64_t, Place> before = places();
+    preview(kStoneTable);
+    putOn(land(), *ornaments().CurOranmentEntity());
+    play(fmt::format("wait 1\ntap {}\nwait 0.5\ntap EditorPanel/bg/Btn_True\nwait 0.5", kMakeRoom));
+    const std::map<std::int64_t, Place> left = places();
+    ASSERT_EQ(left.size(), before.size() + 1) << "the table is placed";
+    play("expect editorMode == true\nrestart\nenter\nwait 1");
+    EXPECT_EQ(places(), left);
 }
 
 // Where the sea grass on the island can step into the shop land's gaps, every spot of the island's own piece is tried
