@@ -6,6 +6,7 @@
 #include "framework/ui/UIViewMgr.h"
 #include "journeys/PopoutJourney.h"
 #include "world/FishTankMgr.h"
+#include "world/camera/FT_CameraController.h"
 #include "world/placement/FT_LandController.h"
 #include "world/placement/FT_OrnamentController.h"
 #include "world/placement/LandEntity.h"
@@ -14,6 +15,8 @@
 #include "world/placement/OrnamentPosItem.h"
 #include "world/treasure/FT_TreasureBoxController.h"
 #include "world/treasure/TreasureBoxItem.h"
+
+#include <map>
 
 namespace tess {
 namespace {
@@ -24,6 +27,7 @@ protected:
     static constexpr int kFiveMinutesOfCoins = 1101;
     static constexpr int kHundredDaysAndTheFirstWait = 8'640'300;
     static constexpr int kSeaGrass = 11001;
+    static constexpr float kBoxWatchDistance = 10;
 
     static UserTreasureBoxInfo& box() { return *player().curUserTreasureBoxInfo; }
     static const Shared<UserGiftInfo>& gift(GiftType type) { return player().curUserGiftInfoDic.at(type); }
@@ -54,14 +58,30 @@ protected:
         acceptBoxAlone();
     }
 
-    /// As settleWithBox, with sea grass on every free cell of the lands, so that a rarity has no room anywhere.
-    void settleInFullTank() {
+    /// As settleWithBox, with sea grass on every free cell of the lands, so that a rarity has no room anywhere. With
+    /// `gapEvery`, every so many of those cells stay free, which sea grass in the way can step into.
+    void settleInFullTank(int gapEvery = 0) {
         settleWithBox();
         FT_OrnamentController& ornaments = FishTankMgr::getInst().OrnamentController();
+        int count = 0;
         for (const Handle<LandEntity>& land : FishTankMgr::getInst().LandController().CurLandEntityLst())
             for (const Handle<OrnamentPosItem>& cell : land->MapEntity()->cells())
-                if (cell->isFree())
+                if (cell->isFree() && (gapEvery == 0 || ++count % gapEvery != 0))
                     ornaments.CreateOrnamentTest(kSeaGrass, *cell, OrnamentUserType::Sale);
+    }
+
+    /// Where each ornament in the tank stands, by its unique id.
+    static std::map<std::int64_t, Vec3> places() {
+        std::map<std::int64_t, Vec3> found;
+        for (const Handle<OrnamentEntity>& piece : FishTankMgr::getInst().OrnamentController().CurOrnamentEntityLst())
+            found[piece->uniqueID()] = piece->node().position();
+        return found;
+    }
+
+    static bool samePlaces(const std::map<std::int64_t, Vec3>& some, const std::map<std::int64_t, Vec3>& others) {
+        return std::ranges::equal(some, others, [](const auto& one, const auto& other) {
+            return one.first == other.first && nearlyEqual(one.second, other.second);
+        });
     }
 
     /// Opens the box after some seconds, for the better prize, and waits for the rarity in the editor.
@@ -89,6 +109,27 @@ protected:
         EXPECT_TRUE(box().curUserOrnamentInfoLst.empty());
     }
 
+    /// Every ornament in the tank holds each cell of its footprint: none stands on another's.
+    static void expectEveryPieceOnItsOwnCells() {
+        for (const Handle<OrnamentEntity>& piece : FishTankMgr::getInst().OrnamentController().CurOrnamentEntityLst())
+            EXPECT_EQ(piece->heldCells().size(), piece->footprint().size()) << piece->CurUserOrnamentInfo()->row().id;
+    }
+
+    /// Opens the box that holds back a rarity, which offers it with no video. The camera first turns to the box, as the
+    /// player would after a start.
+    void openBoxThatKeepsARarity() {
+        const Vec3 boxPlace = FishTankMgr::getInst().TreasureBoxController().LandEntity()->node().position();
+        FishTankMgr::getInst().CameraController().setCameraFollow(boxPlace, kBoxWatchDistance);
+        tapChestAfter(0);
+        play("hidden MS_TreasureBoxRewardPopout/bg/Btn_Ads \n shown MS_TreasureBoxRewardPopout/bg/Btn_Normal");
+    }
+
+    /// Takes the rarity that the box kept, with the free button, and waits for it in the editor.
+    void takeKeptRarity() {
+        openBoxThatKeepsARarity();
+        play("tap MS_TreasureBoxRewardPopout/bg/Btn_Normal \n until EditorPanel \n wait 2");
+    }
+
     /// Expects the ornament in the tank after a restart that follows the script.
     void winRarity(std::string_view script) {
         settleWithBox();
@@ -100,6 +141,7 @@ protected:
         EXPECT_EQ(state("ornamentsShown"), shown + 1);
         EXPECT_EQ(box().curUserOrnamentInfoLst.size(), 1U);
         EXPECT_EQ(box().curReward2Index, 1);
+        expectEveryPieceOnItsOwnCells();
     }
 
     void claimAndWelcomeFish(std::string_view popout, const UserGiftInfo& pack) {
@@ -224,37 +266,133 @@ TEST_F(Presents, ARareOrnamentIsKeptWhenTheGameQuitsWhileTheLidLifts) {
     winRarity("wait 0.1");
 }
 
+TEST_F(Presents, ARareOrnamentIsKeptWhenTheGameQuitsWhileItWaitsInTheEditor) {
+    winRarity("until EditorPanel \n wait 2");
+}
+
 // Put back, or closed, where no spot can be freed for it, the box's ornament goes back into the box, which is ready
-// with it again after a restart, until the player has room.
+// with it again after a restart, until the player has room. So does one that the game leaves in the editor, by a quit
+// or by a pause that saves before a crash, rather than the next start put it on another's cells. The box gives it again
+// with no second video, as often as it comes back, and the rarity after it asks for a video again.
 TEST_F(Presents, ARareOrnamentWithoutRoomGoesBackToTheBoxUntilThereIsRoom) {
     settleInFullTank();
     const int owned = state("ornaments");
-    for (const char* button : {"Btn_Destroy", "Btn_Close"}) {
-        SCOPED_TRACE(button);
-        openRarityAfter(kHundredDaysAndTheFirstWait);
+    const int prosperity = state("prosperity");
+    openRarityAfter(kHundredDaysAndTheFirstWait);
+    for (const char* leave : {"tap EditorPanel/bg/Btn_Destroy \n wait 1 \n restart",
+                              "tap EditorPanel/bg/Btn_Close \n wait 1 \n restart", "restart", "pause \n crash"}) {
+        SCOPED_TRACE(leave);
         play("shown EditorPanel/bg/NoRoom \n hidden EditorPanel/bg/NoRoom/Btn_MakeRoom \n tidy");
         EXPECT_EQ(play("text EditorPanel/bg/NoRoom/Text")["value"], localised(95018));
-        play(fmt::format("tap EditorPanel/bg/{} \n wait 1 \n restart \n enter", button));
+        play(fmt::format("{} \n enter", leave));
         expectRarityInTheBox(owned);
+        EXPECT_EQ(state("prosperity"), prosperity);
+        expectEveryPieceOnItsOwnCells();
+        takeKeptRarity();
     }
+    play("tap EditorPanel/bg/Btn_Destroy \n wait 1 \n home");
+    expectRarityInTheBox(owned);
 
     sellSeaGrass();
-    openRarityAfter(0);
+    takeKeptRarity();
     play(R"(hidden EditorPanel/bg/NoRoom
             tap EditorPanel/bg/Btn_True
             wait 5
             restart
             enter)");
     play(fmt::format("expect ornaments == {0} \n expect ornamentsShown == {0}", owned));
+    EXPECT_EQ(box().curUserOrnamentInfoLst.size(), 1U);
     EXPECT_EQ(box().curReward2Index, 1);
+    expectEveryPieceOnItsOwnCells();
 
     // Where there is room, putting one back gives it up, as ever.
     sellSeaGrass();
-    openRarityAfter(kHundredDaysAndTheFirstWait);
-    play("hidden EditorPanel/bg/NoRoom \n tap EditorPanel/bg/Btn_Destroy \n wait 1");
+    tapChestAfter(kHundredDaysAndTheFirstWait);
+    play(R"(hidden MS_TreasureBoxRewardPopout/bg/Btn_Normal
+            tap MS_TreasureBoxRewardPopout/bg/Btn_Ads
+            until EditorPanel
+            wait 2
+            hidden EditorPanel/bg/NoRoom
+            tap EditorPanel/bg/Btn_Destroy
+            wait 1)");
     EXPECT_EQ(state("ornaments"), owned - 1);
     EXPECT_EQ(box().state, TreasureBoxState::State_1);
     EXPECT_EQ(box().curReward2Index, 2);
+}
+
+// A piece whose support is gone is seated before a rarity that was never confirmed, which takes only what is left: here
+// nothing, as the piece's own cells are the only free ones, and so the rarity goes back to the box.
+TEST_F(Presents, AnUnconfirmedOrnamentIsSeatedAfterThePiecesThatLostTheirSupport) {
+    constexpr std::int64_t kNoSuchSupport = 404;
+    settleInFullTank();
+    const int owned = state("ornaments");
+    openRarityAfter(kHundredDaysAndTheFirstWait);
+    player().curPackageUserOrnamentInfoLst.front()->uniqueLandID = kNoSuchSupport;
+    play("restart \n enter");
+    expectRarityInTheBox(owned);
+    expectEveryPieceOnItsOwnCells();
+}
+
+// A rarity that the box did not give last, as a save of an older game may hold, cannot go back to the box without the
+// player losing one: it stays theirs, in the tank, and the box goes on.
+TEST_F(Presents, AnUnconfirmedOrnamentThatTheBoxDidNotGiveLastStaysThePlayers) {
+    settleInFullTank();
+    const int owned = state("ornaments");
+    openRarityAfter(kHundredDaysAndTheFirstWait);
+    box().curBoxRewardInfoLst.front().id = kSeaGrass;
+    play("restart \n enter");
+    play(fmt::format("expect ornaments == {0} \n expect ornamentsShown == {0}", owned + 1));
+    EXPECT_EQ(box().curUserOrnamentInfoLst.size(), 1U);
+    EXPECT_EQ(box().curReward2Index, 1);
+    EXPECT_FALSE(box().holdsRarityBack());
+}
+
+// The box's popout says, in each language, that the box kept the rarity, and that it is the player's without a video.
+TEST_F(Presents, TheBoxSaysThatItKeptARarityForThePlayerInBothLanguages) {
+    constexpr int kThisPrize = 93207;
+    constexpr int kKeptForYou = 93210;
+    settleInFullTank();
+    openRarityAfter(kHundredDaysAndTheFirstWait);
+    play("tap EditorPanel/bg/Btn_Destroy \n wait 1 \n home");
+    openBoxThatKeepsARarity();
+    for (const int language : {LanguageMgr::kChinese, LanguageMgr::kEnglish}) {
+        SCOPED_TRACE(language);
+        play(fmt::format("language {} \n wait 0.2 \n tidy", language));
+        EXPECT_EQ(play("text MS_TreasureBoxRewardPopout/bg/Card/Text")["value"], localised(kKeptForYou));
+        EXPECT_EQ(play("text MS_TreasureBoxRewardPopout/bg/Btn_Normal/Text")["value"], localised(kThisPrize));
+    }
+}
+
+// Where Make room has moved pieces aside for the box's ornament and the game is left before the confirm, the next start
+// finds every piece where it stood, as nothing was confirmed, and the ornament, which has no room then, in the box.
+// Taken again, it is placed once room is made.
+TEST_F(Presents, ARareOrnamentForWhichRoomWasMadeButNotConfirmedGoesBackToTheBox) {
+    constexpr int kStoneTable = 21008;
+    settleInFullTank(2);
+    box().curBoxRewardInfoLst = {{.typeIndex = BoxRewardInfo::kOrnament, .id = kStoneTable}};
+    const int owned = state("ornaments");
+    const int prosperity = state("prosperity");
+    const std::map<std::int64_t, Vec3> before = places();
+    openRarityAfter(kHundredDaysAndTheFirstWait);
+    const auto makeRoom = [&] {
+        EXPECT_EQ(play("text EditorPanel/bg/NoRoom/Text")["value"], localised(95015));
+        play("tap EditorPanel/bg/NoRoom/Btn_MakeRoom \n wait 0.5 \n hidden EditorPanel/bg/NoRoom");
+        EXPECT_FALSE(samePlaces(places(), before)) << "Make room moves sea grass";
+    };
+    makeRoom();
+    play("restart \n enter");
+    expectRarityInTheBox(owned);
+    EXPECT_EQ(state("prosperity"), prosperity);
+    EXPECT_TRUE(samePlaces(places(), before));
+    expectEveryPieceOnItsOwnCells();
+
+    takeKeptRarity();
+    makeRoom();
+    play("tap EditorPanel/bg/Btn_True \n wait 5 \n restart \n enter");
+    play(fmt::format("expect ornaments == {0} \n expect ornamentsShown == {0}", owned + 1));
+    EXPECT_GT(state("prosperity"), prosperity);
+    EXPECT_EQ(box().curReward2Index, 1);
+    expectEveryPieceOnItsOwnCells();
 }
 
 // Where the game is left while the lid lifts, a rarity that no land has room for stays in the box as well.

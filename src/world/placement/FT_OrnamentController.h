@@ -18,7 +18,8 @@ enum class OrnamentUserType;
 
 /// Owns the ornaments of the tank and runs their placement. Whatever the player owns is shown: an ornament that loses
 /// its support, or never had one, is seated on free cells. Only one whose template is missing has no entity; that is a
-/// logged problem, and its record stays.
+/// logged problem, and its record stays. A rarity from the box that was never confirmed is no longer the player's where
+/// a start finds no free cells for it: the box takes it back.
 class FT_OrnamentController : public DragControllerBase {
 public:
     /// The selected ornament or the preview.

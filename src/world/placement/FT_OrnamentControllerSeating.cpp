@@ -23,6 +23,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace tess {
 namespace {
@@ -105,6 +106,16 @@ void seatNear(OrnamentEntity& ornament, Vec3 point) {
         standOn(ornament, *full.front()->MapEntity()->getRandomOrnamentPosItem());
 }
 
+/// A rarity from the box whose preview the player never confirmed, as the game was left while it waited: its record
+/// holds no pose.
+bool isUnconfirmedPrize(const Shared<UserOrnamentInfo>& record) {
+    return record->curOrnamentUserType == OrnamentUserType::TreasureSale && record->localPosition.empty();
+}
+
+BoxRewardInfo prizeOf(const UserOrnamentInfo& record) {
+    return {.typeIndex = BoxRewardInfo::kOrnament, .id = record.row().id};
+}
+
 /// The group's land, if it stands in the tank. A damaged save may lack the land's slot.
 LandEntity* landOf(const UserOrnamentGroupInfo& group) {
     const auto slot = group.curOrnamentGroupBuyDic.find(UserOrnamentGroupInfo::kLandSlot);
@@ -162,12 +173,16 @@ void FT_OrnamentController::Init() {
     for (const auto* records : {&data.curUserOrnamentInfoLst, &data.curUserTreasureBoxInfo->curUserOrnamentInfoLst,
                                 &data.curPackageUserOrnamentInfoLst})
         pending.insert(pending.end(), records->begin(), records->end());
+    // Rarities that were never confirmed are seated last, on what the others leave.
+    SharedList<UserOrnamentInfo> prizes;
+    std::ranges::copy_if(pending, std::back_inserter(prizes), isUnconfirmedPrize);
+    std::erase_if(pending, isUnconfirmedPrize);
 
     while (true) {
         while (std::erase_if(pending, [this](const auto& record) { return buildOnSupport(record); }) > 0) {
         }
         if (pending.empty())
-            return;
+            break;
 
         // The rest have no support. The lowest of a stack gets a new one, and those above it follow.
         auto lowest = std::ranges::find_if(pending, [&](const auto& record) {
@@ -179,6 +194,8 @@ void FT_OrnamentController::Init() {
         buildOnFreeCells(*lowest);
         pending.erase(lowest);
     }
+    for (const Shared<UserOrnamentInfo>& prize : prizes)
+        buildOnFreeCells(prize);
 }
 
 bool FT_OrnamentController::buildOnSupport(const Shared<UserOrnamentInfo>& record) {
@@ -195,10 +212,20 @@ bool FT_OrnamentController::buildOnSupport(const Shared<UserOrnamentInfo>& recor
 
 void FT_OrnamentController::buildOnFreeCells(const Shared<UserOrnamentInfo>& record) {
     const OrnamentPosItem* cell = anyLandCell();
-    if (OrnamentEntity* ornament = cell ? CreateOrnamentEntityGo(record, node()) : nullptr) {
-        curOrnamentEntityLst.emplace_back(ornament);
-        seatNear(*ornament, cell->node().position());
+    OrnamentEntity* ornament = cell ? CreateOrnamentEntityGo(record, node()) : nullptr;
+    if (!ornament)
+        return;
+    // Such a prize shares no cells: where none are free, the box takes it back, as the no-room note told the player.
+    // Only the rarity that the box gave last can go back, and any other is seated as before, rather than the box hold
+    // back one that the player has had.
+    const Vec3 point = cell->node().position();
+    if (isUnconfirmedPrize(record) && !roomNear(*ornament, point) &&
+        FishTankMgr::getInst().TreasureBoxController().holdRarityBack(prizeOf(*record))) {
+        ornament->DestoryThis();
+        return;
     }
+    curOrnamentEntityLst.emplace_back(ornament);
+    seatNear(*ornament, point);
 }
 
 EntityBase* FT_OrnamentController::findSupport(std::int64_t uniqueID) const {
@@ -268,7 +295,7 @@ void FT_OrnamentController::destroySelection() {
 
     std::erase(curOrnamentEntityLst, curOrnamentEntity);
     if (hasPreview() && noRoom && noRoom->isKeptByTheBox)
-        FishTankMgr::getInst().TreasureBoxController().holdRarityBack();
+        FishTankMgr::getInst().TreasureBoxController().holdRarityBack(prizeOf(*cacheUserOrnamentInfo));
     curOrnamentEntity->DestoryThis();
     for (OrnamentEntity* rider : riders)
         seatNear(*rider, {rider->node().position().x, place.y, rider->node().position().z});

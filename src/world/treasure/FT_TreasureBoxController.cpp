@@ -127,10 +127,12 @@ TreasureBoxState FT_TreasureBoxController::stateByClock() const {
     return now < userTreasureBoxInfo->state_2_EndTime ? TreasureBoxState::State_2 : TreasureBoxState::State_3;
 }
 
-void FT_TreasureBoxController::holdRarityBack() {
-    userTreasureBoxInfo->holdRarityBack(GameDataUtils::getCurDayTotalSeconds());
+bool FT_TreasureBoxController::holdRarityBack(const BoxRewardInfo& rarity) {
+    if (!userTreasureBoxInfo->holdRarityBack(rarity, GameDataUtils::getCurDayTotalSeconds()))
+        return false;
     state = stateByClock();
     switchTreasureBoxState(state);
+    return true;
 }
 
 void FT_TreasureBoxController::switchTreasureBoxState(TreasureBoxState newState) {

@@ -23,8 +23,9 @@ public:
     /// Starts the wait for the next reward.
     void ResetTreasureState();
     /// Takes back the rarity last won, which found no room in the tank, and is ready with it again, also after a start.
-    /// The caller gives up its record, if the player has one.
-    void holdRarityBack();
+    /// The caller gives up its record, if the player has one. False, and the box goes on as it was, for any other
+    /// rarity: see UserTreasureBoxInfo::holdRarityBack.
+    bool holdRarityBack(const BoxRewardInfo& rarity);
     void switchTreasureBoxState(TreasureBoxState newState);
     /// Lifts the lid of a box that the countdown last found ready.
     void openBoxAnim();

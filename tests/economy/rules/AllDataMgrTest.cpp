@@ -240,18 +240,34 @@ TEST_F(Records, TheTreasureBoxDrawsByItsChancesAndCyclesItsRarities) {
 }
 
 // Only a box that has taken a rarity back holds one: not one before its first wait, nor one whose waits end together.
-TEST_F(Records, TheTreasureBoxHoldsBackOnlyTheRarityThatItTookBack) {
+// It takes back only the rarity that it gave last, and only one, since any other would leave the player without one
+// and give them another twice.
+TEST_F(Records, TheTreasureBoxHoldsBackOnlyTheRarityThatItGaveLast) {
     constexpr std::int64_t kNow = 63'900'000'000;
+    constexpr BoxRewardInfo kFernPrize{.typeIndex = BoxRewardInfo::kOrnament, .id = kFern};
+    constexpr BoxRewardInfo kPlateauPrize{.typeIndex = BoxRewardInfo::kLand, .id = kPlateau};
     UserTreasureBoxInfo& box = *data().curUserTreasureBoxInfo;
     EXPECT_FALSE(box.holdsRarityBack());
     box.state_1_EndTime = kNow + 300;
     box.state_2_EndTime = kNow + 300;
     EXPECT_FALSE(box.holdsRarityBack());
 
-    ++box.curReward2Index;
-    box.holdRarityBack(kNow);
+    box.state = TreasureBoxState::State_1;
+    EXPECT_FALSE(box.holdRarityBack(kFernPrize, kNow)) << "the box has given none";
+    box.curReward2Index = 2;
+    box.state = TreasureBoxState::None;
+    EXPECT_FALSE(box.holdRarityBack(kPlateauPrize, kNow)) << "the player has no box";
+    box.state = TreasureBoxState::State_1;
+    for (const BoxRewardInfo& other : {kFernPrize, BoxRewardInfo{.typeIndex = BoxRewardInfo::kLand, .id = kPebbleLand},
+                                       BoxRewardInfo{.typeIndex = BoxRewardInfo::kOrnament, .id = kPlateau}})
+        EXPECT_FALSE(box.holdRarityBack(other, kNow)) << other.typeIndex << " " << other.id;
+    EXPECT_FALSE(box.holdsRarityBack());
+    EXPECT_EQ(box.curReward2Index, 2);
+
+    EXPECT_TRUE(box.holdRarityBack(kPlateauPrize, kNow));
     EXPECT_TRUE(box.holdsRarityBack());
-    EXPECT_EQ(box.getReward2Info().id, kFern);
+    EXPECT_FALSE(box.holdRarityBack(kFernPrize, kNow)) << "the box holds one back already";
+    EXPECT_EQ(box.getReward2Info(), kPlateauPrize);
 }
 
 } // namespace

@@ -5,8 +5,6 @@
 #include "framework/resources/ResourcesMgr.h"
 #include "platform/Random.h"
 
-#include <algorithm>
-
 namespace tess {
 namespace {
 
@@ -77,10 +75,15 @@ BoxRewardInfo UserTreasureBoxInfo::getReward2Info() {
     return valueAt(curBoxRewardInfoLst, curReward2Index);
 }
 
-void UserTreasureBoxInfo::holdRarityBack(std::int64_t now) {
-    curReward2Index = std::max(curReward2Index - 1, 0);
+bool UserTreasureBoxInfo::holdRarityBack(const BoxRewardInfo& rarity, std::int64_t now) {
+    const int last = curReward2Index - 1;
+    if (state == TreasureBoxState::None || holdsRarityBack() || last < 0 || last >= std::ssize(curBoxRewardInfoLst) ||
+        curBoxRewardInfoLst[last] != rarity)
+        return false;
+    curReward2Index = last;
     state_1_EndTime = now;
     state_2_EndTime = 0;
+    return true;
 }
 
 bool UserTreasureBoxInfo::RemoveLandInfo(const Shared<UserLandInfo>& info) {

@@ -17,8 +17,13 @@ enum class TreasureBoxState { None = 0, State_1 = 1, State_2 = 2, State_3 = 3, O
 
 /// A secondary reward of the treasure box.
 struct BoxRewardInfo {
-    int typeIndex = 0; ///< 1 an ornament, 2 a land.
+    static constexpr int kOrnament = 1;
+    static constexpr int kLand = 2;
+
+    int typeIndex = 0; ///< kOrnament or kLand.
     int id = 0;
+
+    bool operator==(const BoxRewardInfo&) const = default;
 
     TESS_RECORD(BoxRewardInfo, typeIndex, id)
 };
@@ -56,8 +61,12 @@ struct UserTreasureBoxInfo {
     /// The next secondary reward, starting over after the last; zeros if there are none. The caller advances the index.
     BoxRewardInfo getReward2Info();
     /// Takes back the rarity last won, which found no room in the tank, and holds it ready from `now` on. Its wait then
-    /// ends before that of the items, which no cycle of the clock does, and so a start keeps it ready.
-    void holdRarityBack(std::int64_t now);
+    /// ends before that of the items, which no cycle of the clock does, and so a start keeps it ready. False, and
+    /// nothing changes, for any rarity but the one that the box gave last, or while it holds one back already: the box
+    /// would then hold another, and the player lose one and get another twice.
+    bool holdRarityBack(const BoxRewardInfo& rarity, std::int64_t now);
+    /// Whether the box holds back a rarity that it took back. The player has watched its video already, and so takes
+    /// it again for nothing.
     bool holdsRarityBack() const { return state_2_EndTime < state_1_EndTime; }
 
     bool RemoveLandInfo(const Shared<UserLandInfo>& info);

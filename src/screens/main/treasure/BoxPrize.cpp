@@ -19,19 +19,16 @@
 namespace tess::BoxPrize {
 namespace {
 
-constexpr int kOrnament = 1;
-constexpr int kLand = 2;
-
 constexpr int kDiamondsText = 4519;
 constexpr int kLandText = 93208;
 constexpr int kOrnamentText = 93209;
 
 Shared<LandInfo> landOf(const BoxRewardInfo& rarity) {
-    return rarity.typeIndex == kLand ? ResourcesMgr::getInst().getLandInfo(rarity.id) : nullptr;
+    return rarity.typeIndex == BoxRewardInfo::kLand ? ResourcesMgr::getInst().getLandInfo(rarity.id) : nullptr;
 }
 
 Shared<OrnamentInfo> ornamentOf(const BoxRewardInfo& rarity) {
-    return rarity.typeIndex == kOrnament ? ResourcesMgr::getInst().getOrnamentInfo(rarity.id) : nullptr;
+    return rarity.typeIndex == BoxRewardInfo::kOrnament ? ResourcesMgr::getInst().getOrnamentInfo(rarity.id) : nullptr;
 }
 
 void showEditor() {
@@ -73,11 +70,11 @@ void present(const RewardInfo& items) {
 
 void present(const BoxRewardInfo& rarity) {
     FishTankMgr& tank = FishTankMgr::getInst();
-    if (rarity.typeIndex == kLand) {
+    if (rarity.typeIndex == BoxRewardInfo::kLand) {
         showEditor();
         tank.LandController().CreateLandEntity(rarity.id, LandUserType::TreasureSale);
         tank.setIsEditorMode(true);
-    } else if (rarity.typeIndex == kOrnament &&
+    } else if (rarity.typeIndex == BoxRewardInfo::kOrnament &&
                tank.OrnamentController().CreateOrnamentEntity(rarity.id, OrnamentUserType::TreasureSale)) {
         showEditor();
     }
@@ -107,7 +104,7 @@ void grantAtOnce(const BoxRewardInfo& rarity) {
             }))
             AllDataMgr::getInst().onTreasureRewardOranment(ornament);
         else
-            tank.TreasureBoxController().holdRarityBack();
+            tank.TreasureBoxController().holdRarityBack(rarity);
     }
 }
 

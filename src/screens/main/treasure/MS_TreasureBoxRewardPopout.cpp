@@ -4,6 +4,7 @@
 #include "economy/save/records/UserTreasureBoxInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/language/LanguageBase.h"
 #include "framework/seams/D_DataPointCtrl.h"
 #include "framework/sound/AudioMgr.h"
 #include "framework/ui/UIViewMgr.h"
@@ -18,6 +19,10 @@ namespace tess {
 namespace {
 
 constexpr float kCameraDistance = 12;
+constexpr int kWithAVideoText = 93205;
+constexpr int kJustOpenText = 93206;
+constexpr int kThisPrizeText = 93207;
+constexpr int kKeptForYouText = 93210;
 constexpr float kSecondsToLiftLid = 1.5F;
 constexpr float kSecondsToLinger = 0.5F;
 
@@ -67,7 +72,12 @@ void MS_TreasureBoxRewardPopout::OpenView(const ViewData& data) {
     PopoutBase::OpenView(data);
     UserTreasureBoxInfo& box = *userTreasureBoxInfo;
     const bool holdsRarity = box.state == TreasureBoxState::State_3;
-    child("bg/Btn_Normal").setActive(!holdsRarity);
+    // A rarity that the box took back was won with a video already, and is given again without one.
+    const bool isKept = holdsRarity && box.holdsRarityBack();
+    child("bg/Btn_Normal").setActive(!holdsRarity || isKept);
+    child("bg/Btn_Ads").setActive(!isKept);
+    child<LanguageTxt>("bg/Btn_Normal/Text").setKeyID(isKept ? kThisPrizeText : kJustOpenText);
+    child<LanguageTxt>("bg/Card/Text").setKeyID(isKept ? kKeptForYouText : kWithAVideoText);
     show(holdsRarity ? BoxPrize::lookOf(box.getReward2Info()) : BoxPrize::lookOf(itemsIn(box, rewardIndex, true)),
          child<Text>("bg/Txt_Des"), child<Image>("bg/Txt_Des/Prize/Img_Icon"));
     playAtion(child("bg"));

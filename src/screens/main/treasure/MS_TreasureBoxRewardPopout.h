@@ -7,8 +7,8 @@ namespace tess {
 
 struct UserTreasureBoxInfo;
 
-/// Opens a treasure box that is ready, plainly or for a better prize after an ad. Its open data is a
-/// Shared<UserTreasureBoxInfo>.
+/// Opens a treasure box that is ready, plainly or for a better prize after an ad. A rarity needs the ad, but one that
+/// the box took back is given plainly. Its open data is a Shared<UserTreasureBoxInfo>.
 ///
 /// The prize is drawn once and stays while the popout is only closed. It is granted when the lid has lifted, or at once
 /// if the game is saved before that.
