@@ -25,7 +25,6 @@ CellTable::CellTable(const MapEntity& map) : source(&map) {
         const Vec3 local = cell->node().localPosition();
         const Hex hex = MapEntity::hexAt(local);
         cells.push_back(cell.get());
-        places.push_back(cell->node().position());
         locals.push_back(local);
         hexes.push_back(hex);
         isCentred = isCentred && isOnTheGrid(local, hex);
@@ -52,9 +51,11 @@ int CellTable::indexOf(const OrnamentPosItem& cell) const {
 
 CellTable::Footprint::Footprint(const CellTable& table, const std::vector<Vec3>& footprint) {
     isOnGrid = table.isCentred;
+    // As MapEntity::localStep has it, once for all the steps.
+    const glm::mat3 toMap = glm::inverse(glm::mat3(table.map().node().localToWorld()));
     for (std::size_t turn = 0; turn < OrnamentEntity::kTurns.size(); ++turn)
         for (const Vec3& offset : footprint) {
-            const Vec3 turned = table.map().localStep(angleAxis(OrnamentEntity::kTurns[turn], kUp) * offset);
+            const Vec3 turned = toMap * (angleAxis(OrnamentEntity::kTurns[turn], kUp) * offset);
             const Hex step = MapEntity::hexAt(turned);
             offsets[turn].push_back(turned);
             steps[turn].push_back(step);

@@ -20,8 +20,8 @@ struct Placement {
 };
 
 /// A map's cells by their hexagons: a cell is found by its hexagon in a table of the grid rather than through the map's
-/// transform, which a plan that tries every spot of a land would pay for at every cell of every footprint. It reads the
-/// map once, when it is made, and holds no state of its own: the map must not change while it is used.
+/// transform, which a search that tries every spot of a land would pay for at every cell of every footprint. It holds
+/// what lies in the map's own space, which stays as it is when the map moves, and the map keeps it (MapEntity::table).
 class CellTable {
 public:
     explicit CellTable(const MapEntity& map);
@@ -29,8 +29,6 @@ public:
     const MapEntity& map() const { return *source; }
     int size() const { return static_cast<int>(cells.size()); }
     OrnamentPosItem& cell(int index) const { return *cells[index]; }
-    /// Where a cell lies in the world.
-    Vec3 place(int index) const { return places[index]; }
 
     /// The cell of a hexagon, or -1 off the map. Of two cells in one place it is the first, as on the map.
     int find(Hex hex) const {
@@ -72,7 +70,6 @@ private:
 
     const MapEntity* source;
     std::vector<OrnamentPosItem*> cells;
-    std::vector<Vec3> places;
     std::vector<Vec3> locals;
     std::vector<Hex> hexes;
     /// Whether every cell lies in the middle of its hexagon, so that a footprint along the grid is found by steps.

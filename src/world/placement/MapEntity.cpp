@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "platform/Random.h"
 #include "world/hex/HexTools.h"
+#include "world/placement/CellTable.h"
 #include "world/placement/EntityBase.h"
 
 #include <fmt/core.h>
@@ -50,6 +51,15 @@ void addGrid(Node& maps) {
 }
 
 } // namespace
+
+MapEntity::MapEntity() = default;
+MapEntity::~MapEntity() = default;
+
+const CellTable& MapEntity::table() const {
+    if (!cellTable)
+        cellTable = std::make_unique<CellTable>(*this);
+    return *cellTable;
+}
 
 void MapEntity::Init(MapEntityType type, EntityBase& owner) {
     landEntityMapType = type;

@@ -4,10 +4,13 @@
 #include "world/hex/Hex.h"
 #include "world/placement/OrnamentPosItem.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 namespace tess {
+
+class CellTable;
 
 enum class MapEntityType { Null = 0, Ornament = 1, Land = 2 };
 
@@ -21,6 +24,9 @@ public:
     /// How far the cells lie below the surface that the player sees.
     static constexpr float kDepth = 0.1F;
 
+    MapEntity();
+    ~MapEntity() override;
+
     void Init(MapEntityType type, EntityBase& owner);
 
     MapEntityType LandEntityMapType() const { return landEntityMapType; }
@@ -28,6 +34,9 @@ public:
 
     const std::vector<Handle<OrnamentPosItem>>& cells() const { return ornamentPosItemLst; }
     int ornamentPosItemLstCount() const { return static_cast<int>(ornamentPosItemLst.size()); }
+
+    /// Its cells by their hexagons, made when it is first asked for.
+    const CellTable& table() const;
 
     /// The hexagon of the grid that holds a point of the map's own space.
     static Hex hexAt(Vec3 localPoint);
@@ -48,6 +57,7 @@ private:
 
     std::vector<Handle<OrnamentPosItem>> ornamentPosItemLst;
     std::unordered_map<Hex, Handle<OrnamentPosItem>> ornamentPosmDic;
+    mutable std::unique_ptr<CellTable> cellTable;
     MapEntityType landEntityMapType = MapEntityType::Null;
 };
 

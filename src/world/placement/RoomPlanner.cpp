@@ -42,14 +42,16 @@ float turnOf(Placement at) {
 /// others, and which the plan fills or lets go of.
 struct RoomPlanner::Map {
     Map(const MapEntity& entity, const Node& owner, const RoomMaker::Island& island, int index, int land)
-        : cells(entity), owner(&owner), island(&island), index(index), land(land) {}
+        : cells(entity.table()), owner(&owner), island(&island), index(index), land(land) {}
 
     LandEntity& landEntity() const { return *island->land; }
     bool isDeck() const { return index != land; }
     /// Free once the plan is carried out.
     bool isFree(int cell) const { return !taken[cell] && (isFreeNow[cell] || vacated[cell] > 0); }
 
-    CellTable cells;
+    const CellTable& cells;
+    /// Where each cell lies in the world.
+    std::vector<Vec3> places;
     /// What stands on the map: the land, or the piece with the deck.
     const Node* owner;
     const RoomMaker::Island* island;
@@ -125,8 +127,9 @@ struct RoomPlanner::Candidate {
     std::size_t first = 0;
     std::size_t count = 0;
     float distance = 0;
-    /// Whether its pieces let go of cells beyond it.
-    bool freesMore = false;
+    /// How many cells its pieces let go of beyond it.
+    int letGoBeyond = 0;
+    bool freesMore() const { return letGoBeyond > 0; }
 };
 
 RoomPlanner::RoomPlanner(const OrnamentEntity& waiting, const std::vector<RoomMaker::Island>& tank,
@@ -160,6 +163,7 @@ RoomPlanner::RoomPlanner(const OrnamentEntity& waiting, const std::vector<RoomMa
         map->vacated.assign(size, 0);
         for (int cell = 0; cell < size; ++cell) {
             map->isFreeNow[cell] = map->cells.cell(cell).isFree();
+            map->places.push_back(map->cells.cell(cell).node().position());
             bool isHolder = true;
             forHolderAndCarriers(map->cells.cell(cell), owner, [&](const OrnamentEntity& ornament) {
                 const int index = indexOf(ornament);
@@ -232,48 +236,53 @@ std::vector<RoomPlanner::Candidate> RoomPlanner::candidates(const std::vector<Ma
         // their own cells. Where even all that the map's pieces could let go leaves too few, no spot here will do.
         if (freeCells + cellsCarriedOn(*map) < static_cast<int>(footprint.size()))
             continue;
+        const char* isFreeNow = map->isFreeNow.data();
+        const int* standing = map->standing.data();
         for (int origin = 0; origin < map->cells.size(); ++origin) {
             // Where a turn covers the cells of an earlier one, with the pieces in the way in the same order, its plan
             // would come out as the earlier one's: that comes first and is tried, or is no candidate either.
             std::array<std::optional<std::size_t>, kTurnCount> turns;
             for (int turn = 0; turn < kTurnCount; ++turn) {
-                Candidate candidate{map, {origin, turn}, inTheWay.size()};
+                const std::size_t first = inTheWay.size();
                 int held = 0;
                 int freeUnder = 0;
                 bool isMovable = true;
                 for (std::size_t part = 0; isMovable && part < footprint.size(); ++part) {
-                    const int cell = map->cells.cellOf(footprint, candidate.at, part);
-                    if (cell >= 0 && map->isFreeNow[cell]) {
+                    const int cell = map->cells.cellOf(footprint, {origin, turn}, part);
+                    if (cell >= 0 && isFreeNow[cell]) {
                         ++freeUnder;
                         continue;
                     }
-                    const int piece = cell >= 0 ? map->standing[cell] : -1;
+                    const int piece = cell >= 0 ? standing[cell] : -1;
                     isMovable = piece >= 0;
-                    if (isMovable && std::find(inTheWay.begin() + std::ptrdiff_t(candidate.first), inTheWay.end(),
-                                               piece) == inTheWay.end())
+                    if (isMovable && std::find(inTheWay.begin() + std::ptrdiff_t(first), inTheWay.end(), piece) ==
+                                         inTheWay.end())
                         inTheWay.push_back(piece);
                     ++held;
                 }
-                int letGoBeyond = -held;
-                int needed = 0;
-                for (std::size_t index = candidate.first; isMovable && index < inTheWay.size(); ++index) {
-                    letGoBeyond += static_cast<int>(pieces[inTheWay[index]].holds.size());
-                    needed += pieces[inTheWay[index]].size;
-                }
+                const auto way = inTheWay.begin() + std::ptrdiff_t(first);
                 const int earlier = footprint.repeats(turn);
                 const bool isRepeat =
-                    earlier >= 0 && (!turns[earlier] || std::equal(inTheWay.begin() + std::ptrdiff_t(candidate.first),
-                                                                   inTheWay.end(),
-                                                                   inTheWay.begin() + std::ptrdiff_t(found[*turns[earlier]].first),
-                                                                   inTheWay.begin() + std::ptrdiff_t(found[*turns[earlier]].first + found[*turns[earlier]].count)));
-                if (!isRepeat && isMovable && freeCells - freeUnder + letGoBeyond >= needed) {
-                    candidate.count = inTheWay.size() - candidate.first;
-                    candidate.distance = glm::distance(map->cells.place(origin), start);
-                    candidate.freesMore = letGoBeyond > 0;
+                    earlier >= 0 &&
+                    (!turns[earlier] || std::equal(way, inTheWay.end(), inTheWay.begin() + std::ptrdiff_t(found[*turns[earlier]].first),
+                                                   inTheWay.begin() + std::ptrdiff_t(found[*turns[earlier]].first +
+                                                                                     found[*turns[earlier]].count)));
+                int letGoBeyond = -held;
+                int needed = 0;
+                for (auto piece = way; isMovable && !isRepeat && piece != inTheWay.end(); ++piece) {
+                    letGoBeyond += static_cast<int>(pieces[*piece].holds.size());
+                    needed += pieces[*piece].size;
+                }
+                if (isMovable && !isRepeat && freeCells - freeUnder + letGoBeyond >= needed) {
                     turns[turn] = found.size();
-                    found.push_back(candidate);
+                    found.push_back({.map = map,
+                                     .at = {origin, turn},
+                                     .first = first,
+                                     .count = inTheWay.size() - first,
+                                     .distance = glm::distance(map->places[origin], start),
+                                     .letGoBeyond = letGoBeyond});
                 } else {
-                    inTheWay.resize(candidate.first);
+                    inTheWay.resize(first);
                 }
             }
         }
@@ -298,7 +307,7 @@ bool RoomPlanner::plan(const Candidate& candidate) {
     ordered.assign(inTheWay.begin() + std::ptrdiff_t(candidate.first),
                    inTheWay.begin() + std::ptrdiff_t(candidate.first + candidate.count));
     // Where nothing beyond the spot is let go, a piece with no room among the cells free now has none at all.
-    if (!candidate.freesMore &&
+    if (!candidate.freesMore() &&
         !std::ranges::all_of(ordered, [&](int piece) { return hasFreeRoom(shapeOf(piece)); }))
         return false;
 
@@ -413,7 +422,7 @@ std::optional<RoomPlanner::Found> RoomPlanner::nearestRoom(int index, Map& map) 
     const Vec3 place = pieces[index].place;
     std::optional<Found> nearest;
     const auto consider = [&](Placement at, const auto& cellOf) {
-        const float distance = glm::distance(map.cells.place(at.origin), place);
+        const float distance = glm::distance(map.places[at.origin], place);
         if (nearest && std::tuple(distance, at.origin, at.turn) >=
                            std::tuple(nearest->distance, nearest->at.origin, nearest->at.turn))
             return;
@@ -501,51 +510,54 @@ const std::vector<Placement>& RoomPlanner::freeRooms(Rooms& rooms, const Map& ma
 const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& map) {
     if (rooms.held)
         return *rooms.held;
-    // Each under the first piece in its way, those of one piece together.
+    // Found in the order of the map, then gathered by the first piece in their way.
     const std::size_t size = rooms.footprint.size();
-    std::vector<std::pair<int, int>> byFirst;
+    std::vector<int> firsts;
     std::vector<Placement> found;
     std::vector<int> cells;
     std::vector<int> bases;
+    std::vector<int> placement(size);
+    std::vector<int> inTheWay;
     for (int origin = 0; origin < map.cells.size(); ++origin)
         for (int turn = 0; turn < kTurnCount; ++turn) {
             if (rooms.footprint.repeats(turn) >= 0)
                 continue;
-            const std::size_t first = bases.size();
+            inTheWay.clear();
             bool isOnMap = true;
             for (std::size_t part = 0; isOnMap && part < size; ++part) {
                 const int cell = map.cells.cellOf(rooms.footprint, {origin, turn}, part);
                 isOnMap = cell >= 0 && (map.isFreeNow[cell] || map.base[cell] >= 0);
-                if (isOnMap && !map.isFreeNow[cell] &&
-                    std::find(bases.begin() + std::ptrdiff_t(first), bases.end(), map.base[cell]) == bases.end())
-                    bases.push_back(map.base[cell]);
-                cells.push_back(cell);
+                if (isOnMap && !map.isFreeNow[cell] && std::ranges::find(inTheWay, map.base[cell]) == inTheWay.end())
+                    inTheWay.push_back(map.base[cell]);
+                placement[part] = cell;
             }
-            const std::size_t count = bases.size() - first;
-            if (isOnMap && count > 0) {
-                byFirst.emplace_back(bases[first], static_cast<int>(found.size()));
-                found.push_back({origin, turn});
-                bases.resize(first + kBases, count > kBases ? -2 : -1);
-                if (count > kBases)
-                    std::fill(bases.begin() + std::ptrdiff_t(first), bases.end(), -2);
-            } else {
-                cells.resize(found.size() * size);
-                bases.resize(first);
-            }
+            if (!isOnMap || inTheWay.empty())
+                continue;
+            firsts.push_back(inTheWay.front());
+            found.push_back({origin, turn});
+            cells.insert(cells.end(), placement.begin(), placement.end());
+            const bool isMany = inTheWay.size() > kBases;
+            inTheWay.resize(kBases, -1);
+            if (isMany)
+                std::ranges::fill(inTheWay, -2);
+            bases.insert(bases.end(), inTheWay.begin(), inTheWay.begin() + kBases);
         }
-    std::ranges::stable_sort(byFirst, {}, &std::pair<int, int>::first);
-    rooms.held.emplace();
     rooms.start.assign(pieces.size() + 1, 0);
-    for (const auto& [piece, placement] : byFirst) {
-        rooms.held->push_back(found[placement]);
-        rooms.heldCells.insert(rooms.heldCells.end(), cells.begin() + std::ptrdiff_t(placement * size),
-                               cells.begin() + std::ptrdiff_t((placement + 1) * size));
-        rooms.heldBases.insert(rooms.heldBases.end(), bases.begin() + std::ptrdiff_t(placement * kBases),
-                               bases.begin() + std::ptrdiff_t((placement + 1) * kBases));
-        ++rooms.start[piece + 1];
-    }
+    for (const int first : firsts)
+        ++rooms.start[first + 1];
     for (std::size_t piece = 1; piece < rooms.start.size(); ++piece)
         rooms.start[piece] += rooms.start[piece - 1];
+    std::vector<int> next(rooms.start.begin(), rooms.start.end() - 1);
+    rooms.held.emplace(found.size());
+    rooms.heldCells.resize(cells.size());
+    rooms.heldBases.resize(bases.size());
+    for (std::size_t entry = 0; entry < found.size(); ++entry) {
+        const auto to = static_cast<std::size_t>(next[firsts[entry]]++);
+        (*rooms.held)[to] = found[entry];
+        std::copy_n(cells.begin() + std::ptrdiff_t(entry * size), size, rooms.heldCells.begin() + std::ptrdiff_t(to * size));
+        std::copy_n(bases.begin() + std::ptrdiff_t(entry * kBases), kBases,
+                    rooms.heldBases.begin() + std::ptrdiff_t(to * kBases));
+    }
     return *rooms.held;
 }
 
@@ -553,6 +565,8 @@ const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& ma
 /// where it fits now, or where the plan lets go of cells, are looked at.
 std::optional<RoomPlanner::Found> RoomPlanner::nearestOnDecks(int index, const Map& land) {
     const int shape = shapeOf(index);
+    if (land.decks.empty())
+        return std::nullopt;
     std::optional<Found> nearest;
     const auto consider = [&](int deck) {
         Map& map = *maps[deck];
