@@ -14,20 +14,47 @@
 #include "world/placement/LandEntity.h"
 #include "world/placement/MapEntity.h"
 #include "world/placement/OrnamentEntity.h"
+#include "world/placement/OrnamentPosTrigger.h"
 #include "world/placement/RoomMaker.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <map>
+#include <optional>
 
 namespace tess {
 namespace {
 
 constexpr int kSeaGrass = 11001;
+/// Seven cells, a hexagon of them.
+constexpr int kRedFeatherWeed = 11004;
+/// Thirteen cells, as many as a stone table stands on.
+constexpr int kWeepingSeaWillow = 11010;
 constexpr int kStoneTable = 21008;
+/// Five cells, in the footprint of the first island's rosy staghorn and royal sea fan.
+constexpr int kOrganPipeCoral = 31004;
 /// The card of the catalogue's second plant, small as sea grass, which is dear after so many.
 constexpr int kSeaGrapes = 1;
 constexpr auto kNote = "EditorPanel/bg/NoRoom";
 constexpr auto kMakeRoom = "EditorPanel/bg/NoRoom/Btn_MakeRoom";
+
+/// Where an ornament stands, and where its record says it does.
+struct Place {
+    Vec3 position;
+    std::string localPosition;
+    std::int64_t support = 0;
+
+    bool operator==(const Place& other) const {
+        return glm::distance(position, other.position) < 0.001F && localPosition == other.localPosition &&
+               support == other.support;
+    }
+};
+
+void PrintTo(const Place& place, std::ostream* out) {
+    *out << fmt::format("({} {} {}), recorded as ({}) on {}", place.position.x, place.position.y, place.position.z,
+                        place.localPosition, place.support);
+}
 
 /// A player with lots of coins who has bought the first island's land and some of its own decorations.
 class RoomJourney : public FunctionPanelJourney {
@@ -57,7 +84,56 @@ protected:
             if (cell->isFree() && (gaps == 0 || ++index % gaps != 0))
                 ornaments().CreateOrnamentTest(kSeaGrass, *cell, OrnamentUserType::Sale);
     }
+    /// Red feather weed wherever the hexagon of its cells is free, from a point out, as a player who fills a land with
+    /// it puts it.
+    static void plantWeeds(const LandEntity& land, Vec3 from) {
+        constexpr float kColumn = 1.5F * MapEntity::kCellSize;
+        constexpr float kHalfRow = 0.8660254F * MapEntity::kCellSize;
+        constexpr std::array kAround{Vec3(0, 0, 2 * kHalfRow),    Vec3(0, 0, -2 * kHalfRow),
+                                     Vec3(kColumn, 0, kHalfRow),  Vec3(kColumn, 0, -kHalfRow),
+                                     Vec3(-kColumn, 0, kHalfRow), Vec3(-kColumn, 0, -kHalfRow)};
+        const MapEntity& map = *land.MapEntity();
+        std::vector<OrnamentPosItem*> cells;
+        for (const Handle<OrnamentPosItem>& cell : map.cells())
+            cells.push_back(cell.get());
+        std::ranges::stable_sort(cells, {},
+                                 [&](const auto* cell) { return glm::distance(cell->node().position(), from); });
+        for (OrnamentPosItem* cell : cells) {
+            const auto isFree = [&](Vec3 step) {
+                const OrnamentPosItem* next = map.getOrnamentPosItem(cell->node().position() + step);
+                return next != nullptr && next->isFree();
+            };
+            if (cell->isFree() && std::ranges::all_of(kAround, isFree))
+                ornaments().CreateOrnamentTest(kRedFeatherWeed, *cell, OrnamentUserType::Sale);
+        }
+    }
+    /// The first piece of a kind that stands on a land, however high.
+    static OrnamentEntity& pieceOn(const LandEntity& on, int id) {
+        const std::vector<OrnamentEntity*> all = on.node().getAllInChildren<OrnamentEntity>();
+        return **std::ranges::find(all, id, [](const auto* piece) { return piece->CurUserOrnamentInfo()->row().id; });
+    }
+    static OrnamentPosItem& cellNearest(const MapEntity& map, Vec3 point) {
+        return **std::ranges::min_element(
+            map.cells(), {}, [&](const auto& cell) { return glm::distance(cell->node().position(), point); });
+    }
+    /// Where the layout of the island puts the royal sea fan.
+    static Vec3 fanSpot() {
+        const int id = group(0).curOrnamentGroupInfo->OrnamentIdLst.at(kRoyalSeaFan - 2);
+        const SharedList<UserOrnamentInfo> layout =
+            UserOrnamentGroupEditorData::load(group(0).curOrnamentGroupInfo->editorDataId).value().userOrnamentInfoLst;
+        const auto entry = std::ranges::find(layout, id, [](const auto& each) { return each->row().id; });
+        return land().node().transformPoint(ConvertUtils::StringToVector3((*entry)->localPosition));
+    }
     std::string note() { return text(std::string(kNote) + "/Text"); }
+    static std::map<std::int64_t, Place> places() {
+        std::map<std::int64_t, Place> found;
+        for (const Handle<LandEntity>& land : FishTankMgr::getInst().LandController().CurLandEntityLst())
+            for (const OrnamentEntity* ornament : land->node().getAllInChildren<OrnamentEntity>()) {
+                const UserOrnamentInfo& record = *ornament->CurUserOrnamentInfo();
+                found[ornament->uniqueID()] = {ornament->node().position(), record.localPosition, record.uniqueLandID};
+            }
+        return found;
+    }
     /// What a preview would stand on if it were confirmed now.
     static EntityBase* standsOn(const OrnamentEntity& preview) {
         const OrnamentPosItem* cell = preview.GetOrnamentPosItem();
@@ -90,23 +166,44 @@ protected:
         fill(land());
     }
 
-    /// A player who has bought a land from the shop and put a stone table on it, bought the first island up to its
-    /// royal sea fan, and filled every cell of both lands with sea grass: the table's deck, on the other land, is the
-    /// only room left for the fan, and the sea grass has nowhere to go.
-    void fillBothLandsBesideATable() {
+    static OrnamentEntity& table() { return pieceOn(shopLand(), kStoneTable); }
+
+    static constexpr int kRosyStaghorn = 2;
+    static constexpr int kRoyalSeaFan = 8;
+
+    /// A player who has bought a land from the shop and put a stone table on it, with one sea grass in the middle of
+    /// its deck, and bought the first island up to its royal sea fan.
+    void putATableBesideTheIsland() {
         becomeRich();
         open(kDecor);
         buyShopLand();
         preview(kStoneTable);
         placePreview();
         buyIslandUpTo(kRoyalSeaFan - 1);
+        const MapEntity& deck = *table().MapEntity();
+        ornaments().CreateOrnamentTest(kSeaGrass, cellNearest(deck, table().node().position()), OrnamentUserType::Sale);
+    }
+
+public:
+    // The tanks where a table's deck is the only room left.
+    /// A table beside the island, and every cell of both lands filled with sea grass: the rest of the deck, on the
+    /// other land, is the only room left.
+    void fillBothLandsBesideATable() {
+        putATableBesideTheIsland();
         fill(land());
         fill(shopLand());
     }
+    /// The same, but with red feather weed wherever it fits before the sea grass, from the middle of each land out. A
+    /// weed finds no room on the deck around the sea grass there, and a weed stands in every spot of a weeping sea
+    /// willow on the lands, so only the deck can be freed for one.
+    void fillBothLandsWithWeedsBesideATable() {
+        putATableBesideTheIsland();
+        for (const LandEntity* each : {&land(), &shopLand()}) {
+            plantWeeds(*each, each->node().position());
+            fill(*each);
+        }
+    }
 
-    static constexpr int kRoyalSeaFan = 8;
-
-public:
     // The ways to each note that the editor shows over a preview that fits nowhere.
     void landmarkOnAFullIsland() {
         fillTheIslandButForItsLandmark();
@@ -127,9 +224,27 @@ public:
         preview(kStoneTable);
         play("wait 1");
     }
-    void seaFanBesideATableElsewhere() {
-        fillBothLandsBesideATable();
-        tap(slot(kRoyalSeaFan), 1.5F);
+    /// A player who has bought a land from the shop and filled it with sea grass around an organ pipe coral, which
+    /// they then sold, and bought the first island's land and filled it with red feather weed, each as near as it fits
+    /// to a cell left of the middle, and with sea grass in the gaps. The island's first decoration, a rosy staghorn,
+    /// fits only where the coral stood, as it has the coral's footprint. No spot on the island can be freed for it: in
+    /// each stands a weed, which fits nowhere else. From here the weeds leave no gap of its shape for the sea grass
+    /// alone, which could step into the coral's place; from most other cells they do. So its spot in the layout cannot
+    /// be taken either.
+    void staghornOnAnIslandOfWeeds() {
+        becomeRich();
+        open(kDecor);
+        buyShopLand();
+        buyIslandUpTo(1);
+        OrnamentPosItem& middle = cellNearest(*shopLand().MapEntity(), shopLand().node().position());
+        ornaments().CreateOrnamentTest(kOrganPipeCoral, middle, OrnamentUserType::Sale);
+        fill(shopLand());
+        // As selling it does.
+        ornaments().SelectOrnamentEntity(&pieceOn(shopLand(), kOrganPipeCoral), false);
+        ornaments().DestoryCurOrnamentEntity(false);
+        plantWeeds(land(), land().node().transformPoint(Vec3(-1.875F, 0, -1.0825F)));
+        fill(land());
+        tap(slot(kRosyStaghorn), 1.5F);
     }
     /// As the treasure box hands a rarity over, where no land has room for it.
     void prizeInAFullTank() {
@@ -141,36 +256,9 @@ public:
     }
 };
 
-/// Where an ornament stands, and where its record says it does.
-struct Place {
-    Vec3 position;
-    std::string localPosition;
-    std::int64_t support = 0;
-
-    bool operator==(const Place& other) const {
-        return glm::distance(position, other.position) < 0.001F && localPosition == other.localPosition &&
-               support == other.support;
-    }
-};
-
-void PrintTo(const Place& place, std::ostream* out) {
-    *out << fmt::format("({} {} {}), recorded as ({}) on {}", place.position.x, place.position.y, place.position.z,
-                        place.localPosition, place.support);
-}
-
 class FullIsland : public RoomJourney {
 protected:
     FullIsland() { fillTheIslandButForItsLandmark(); }
-
-    static std::map<std::int64_t, Place> places() {
-        std::map<std::int64_t, Place> found;
-        for (const Handle<LandEntity>& land : FishTankMgr::getInst().LandController().CurLandEntityLst())
-            for (const OrnamentEntity* ornament : land->node().getAllInChildren<OrnamentEntity>()) {
-                const UserOrnamentInfo& record = *ornament->CurUserOrnamentInfo();
-                found[ornament->uniqueID()] = {ornament->node().position(), record.localPosition, record.uniqueLandID};
-            }
-        return found;
-    }
 };
 
 TEST_F(FullIsland, MakesRoomForTheLandmarkAndKeepsEveryPieceWhereItIsLeft) {
@@ -235,13 +323,7 @@ protected:
 
     /// As a double tap on the cell nearest its middle puts it.
     static void putOn(const LandEntity& on, OrnamentEntity& preview) {
-        const auto& cells = on.MapEntity()->cells();
-        const Vec3 middle = on.node().position();
-        preview.node().setPosition(
-            (*std::ranges::min_element(
-                 cells, {}, [&](const auto& cell) { return glm::distance(cell->node().position(), middle); }))
-                ->node()
-                .position());
+        preview.node().setPosition(cellNearest(*on.MapEntity(), on.node().position()).node().position());
     }
 };
 
@@ -352,19 +434,9 @@ protected:
         const Vec3 middle = land().node().position();
         preview.moveInto(preview.findRoom(*land().MapEntity(), 2.0F * middle - fanSpot()).value());
         placePreview();
-        const std::vector<OrnamentEntity*> all = land().node().getAllInChildren<OrnamentEntity>();
-        table = *std::ranges::find(all, kStoneTable,
-                                   [](const auto* piece) { return piece->CurUserOrnamentInfo()->row().id; });
+        table = &pieceOn(land(), kStoneTable);
     }
 
-    /// Where the layout of the island puts the royal sea fan.
-    static Vec3 fanSpot() {
-        const int id = group(0).curOrnamentGroupInfo->OrnamentIdLst.at(kRoyalSeaFan - 2);
-        const SharedList<UserOrnamentInfo> layout =
-            UserOrnamentGroupEditorData::load(group(0).curOrnamentGroupInfo->editorDataId).value().userOrnamentInfoLst;
-        const auto entry = std::ranges::find(layout, id, [](const auto& each) { return each->row().id; });
-        return land().node().transformPoint(ConvertUtils::StringToVector3((*entry)->localPosition));
-    }
     void previewSeaGrapes() {
         tap(inTabs("Left/Go_LeftItemShop"));
         tap(inTabs("Scrolls/Shop/Up/Plants"));
@@ -414,39 +486,105 @@ TEST_F(IslandWithATable, StartsWhatIsBoughtOnTheCellsOfALandBeforeADeck) {
     EXPECT_EQ(standsOn(*ornaments().CurOranmentEntity()), &shopLand());
 }
 
-// The island's own fan has no room on its island, and the sea grass there has nowhere to go, but the fan fits on the
-// table on the other land. The note says so, without a button, and is there only while the fan cannot stay where it
-// stands.
+// The island's own staghorn has no room on its island, and nothing there can be moved aside, but it fits where the
+// coral stood on the other land. The note says so, without a button, and is there only while the staghorn cannot
+// stay where it stands.
 TEST_F(RoomJourney, TellsOfAnotherLandForAnIslandsOwnAndGoesWhileItStandsThere) {
-    seaFanBesideATableElsewhere();
+    staghornOnAnIslandOfWeeds();
     play(fmt::format("shown {}\ntidy", kNote));
     EXPECT_EQ(note(), localised(95017));
     EXPECT_FALSE(isShown(kMakeRoom));
     EXPECT_FALSE(mayConfirm());
 
-    OrnamentEntity& fan = *ornaments().CurOranmentEntity();
-    const Vec3 start = fan.node().position();
-    const Quat facing = fan.node().rotation();
-    const std::vector<OrnamentEntity*> onShopLand = shopLand().node().getAllInChildren<OrnamentEntity>();
-    const OrnamentEntity* table = *std::ranges::find(
-        onShopLand, kStoneTable, [](const auto* piece) { return piece->CurUserOrnamentInfo()->row().id; });
-    const auto room = RoomMaker::roomOn(fan, shopLand(), table->node().position());
+    OrnamentEntity& staghorn = *ornaments().CurOranmentEntity();
+    const Vec3 start = staghorn.node().position();
+    const Quat facing = staghorn.node().rotation();
+    const auto room = RoomMaker::roomOn(staghorn, shopLand(), shopLand().node().position());
     ASSERT_TRUE(room);
     // Where a drag or a turn would take it.
-    for (const bool toTheDeck : {true, false, true}) {
-        if (toTheDeck) {
-            fan.moveInto(*room);
+    for (const bool toTheOtherLand : {true, false, true}) {
+        if (toTheOtherLand) {
+            staghorn.moveInto(*room);
         } else {
-            fan.node().setPosition(start);
-            fan.node().setRotation(facing);
+            staghorn.node().setPosition(start);
+            staghorn.node().setRotation(facing);
         }
         play("wait 0.2");
-        EXPECT_EQ(isShown(kNote), !toTheDeck);
-        EXPECT_EQ(mayConfirm(), toTheDeck);
+        EXPECT_EQ(isShown(kNote), !toTheOtherLand);
+        EXPECT_EQ(mayConfirm(), toTheOtherLand);
     }
     placePreview();
-    EXPECT_EQ(fan.support(), table);
-    EXPECT_EQ(fan.CurUserOrnamentInfo()->uniqueLandID, table->uniqueID());
+    EXPECT_EQ(staghorn.support(), &shopLand());
+    EXPECT_EQ(staghorn.CurUserOrnamentInfo()->uniqueLandID, shopLand().uniqueID());
+}
+
+/// Ways to Make room where the deck of a stone table is the only room left in the tank.
+struct DeckCase {
+    const char* what;
+    void (RoomJourney::*tank)();
+    /// The weeping sea willow, from the catalogue or the box; without one, the island's own royal sea fan.
+    std::optional<OrnamentUserType> willow;
+    int note;
+    /// Where the waiting piece goes: onto the deck, else onto a land's own cells.
+    bool isOnTheDeck;
+    /// The pieces that Make room moves onto the deck or on it.
+    std::ptrdiff_t movedOnTheDeck;
+};
+const DeckCase kDeckCases[]{
+    // The fan's spot on the island is full of sea grass, which steps onto the deck.
+    {"the island's own", &RoomJourney::fillBothLandsBesideATable, std::nullopt, 95013, false, 5},
+    // A spot on a land's cells comes before the deck: the sea grass there steps onto the deck.
+    {"a plant from the catalogue", &RoomJourney::fillBothLandsBesideATable, OrnamentUserType::Sale, 95015, false, 13},
+    {"a plant from the box", &RoomJourney::fillBothLandsBesideATable, OrnamentUserType::TreasureSale, 95015, false, 13},
+    // Where weeds are in the way of every spot on the lands, the willow takes the deck, and the sea grass in its
+    // middle steps to the rim.
+    {"a plant from the catalogue among weeds", &RoomJourney::fillBothLandsWithWeedsBesideATable, OrnamentUserType::Sale,
+     95015, true, 1},
+    {"a plant from the box among weeds", &RoomJourney::fillBothLandsWithWeedsBesideATable,
+     OrnamentUserType::TreasureSale, 95015, true, 1},
+};
+
+void PrintTo(const DeckCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class DeckRoom : public RoomJourney, public testing::WithParamInterface<DeckCase> {};
+INSTANTIATE_TEST_SUITE_P(Ways, DeckRoom, testing::ValuesIn(kDeckCases));
+
+// The plan counts a deck as room, both for the waiting piece and for those that step aside, a land's own cells first.
+// Make room puts the waiting piece where it can be confirmed, and Put back puts every piece that it moved back where
+// it stood, as its record still says.
+TEST_P(DeckRoom, MakesRoomThroughTheDeckOfATableAndPutsBackEveryMove) {
+    const DeckCase& c = GetParam();
+    (this->*c.tank)();
+    const std::map<std::int64_t, Place> before = places();
+    if (c.willow) {
+        ASSERT_TRUE(ornaments().CreateOrnamentEntity(kWeepingSeaWillow, *c.willow));
+        UIViewMgr::getInst().CloseView(ViewName::FunctionPanel);
+    } else {
+        tap(slot(kRoyalSeaFan));
+    }
+    play(fmt::format("wait 1.5\nshown {}", kMakeRoom));
+    EXPECT_EQ(note(), localised(c.note));
+
+    play(fmt::format("tap {}\nwait 0.5\nhidden {}", kMakeRoom, kNote));
+    EXPECT_TRUE(mayConfirm());
+    const OrnamentEntity& waiting = *ornaments().CurOranmentEntity();
+    const EntityBase* on = standsOn(waiting);
+    if (c.isOnTheDeck)
+        EXPECT_EQ(on, &table());
+    else if (c.willow)
+        EXPECT_TRUE(on == &land() || on == &shopLand());
+    else
+        EXPECT_EQ(on, &land()) << "the island's own stays on its island";
+    const std::map<std::int64_t, Place> moved = places();
+    const auto hasMoved = [&](const OrnamentEntity* piece) {
+        return piece != &waiting && !(moved.at(piece->uniqueID()) == before.at(piece->uniqueID()));
+    };
+    EXPECT_EQ(std::ranges::count_if(table().riders(), hasMoved), c.movedOnTheDeck);
+
+    tap("EditorPanel/bg/Btn_Destroy", 1);
+    EXPECT_EQ(places(), before);
 }
 
 /// The ways to each no-room note, and the note that each shows.
@@ -459,7 +597,7 @@ const NoteCase kNoteCases[]{
     {"the landmark on a full island", &RoomJourney::landmarkOnAFullIsland, 95013},
     {"a stone table among gaps", &RoomJourney::stoneTableAmongGaps, 95015},
     {"the landmark in a full tank", &RoomJourney::landmarkInAFullTank, 95016},
-    {"an island's own that fits only on a deck elsewhere", &RoomJourney::seaFanBesideATableElsewhere, 95017},
+    {"an island's own that fits only on another land", &RoomJourney::staghornOnAnIslandOfWeeds, 95017},
     {"a prize from the treasure box in a full tank", &RoomJourney::prizeInAFullTank, 95018},
 };
 
