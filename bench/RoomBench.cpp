@@ -190,8 +190,8 @@ void countTheTank(benchmark::State& state) {
     state.counters["ornaments"] = static_cast<double>(ornaments().CurOrnamentEntityLst().size());
     double freeCells = 0;
     for (const Handle<LandEntity>& land : lands())
-        freeCells += static_cast<double>(std::ranges::count_if(land->MapEntity()->cells(),
-                                                               [](const auto& cell) { return cell->isFree(); }));
+        freeCells += static_cast<double>(
+            std::ranges::count_if(land->MapEntity()->cells(), [](const auto& cell) { return cell->isFree(); }));
     state.counters["freeCells"] = freeCells;
 }
 

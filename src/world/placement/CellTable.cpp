@@ -68,9 +68,10 @@ CellTable::Footprint::Footprint(const CellTable& table, const std::vector<Vec3>&
     std::array<std::vector<Hex>, OrnamentEntity::kTurns.size()> sorted = steps;
     for (std::size_t turn = 0; turn < sorted.size(); ++turn) {
         std::ranges::sort(sorted[turn], byPlace);
-        const auto earlier = std::find_if(sorted.begin(), sorted.begin() + std::ptrdiff_t(turn), [&](const auto& cells) {
-            return std::ranges::equal(cells, sorted[turn], [](Hex a, Hex b) { return a.x == b.x && a.z == b.z; });
-        });
+        const auto earlier =
+            std::find_if(sorted.begin(), sorted.begin() + std::ptrdiff_t(turn), [&](const auto& cells) {
+                return std::ranges::equal(cells, sorted[turn], [](Hex a, Hex b) { return a.x == b.x && a.z == b.z; });
+            });
         if (earlier != sorted.begin() + std::ptrdiff_t(turn))
             repeated[turn] = static_cast<int>(earlier - sorted.begin());
     }

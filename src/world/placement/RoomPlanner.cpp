@@ -215,8 +215,9 @@ std::optional<RoomPlan> RoomPlanner::aside(const std::vector<Map*>& targets) {
     for (const Candidate& candidate : candidates(targets)) {
         reset();
         if (plan(candidate))
-            return RoomPlan{moves, &candidate.map->landEntity(),
-                            OrnamentEntity::Room{&candidate.map->cells.cell(candidate.at.origin), turnOf(candidate.at)}};
+            return RoomPlan{
+                moves, &candidate.map->landEntity(),
+                OrnamentEntity::Room{&candidate.map->cells.cell(candidate.at.origin), turnOf(candidate.at)}};
     }
     reset();
     return std::nullopt;
@@ -255,8 +256,8 @@ std::vector<RoomPlanner::Candidate> RoomPlanner::candidates(const std::vector<Ma
                     }
                     const int piece = cell >= 0 ? standing[cell] : -1;
                     isMovable = piece >= 0;
-                    if (isMovable && std::find(inTheWay.begin() + std::ptrdiff_t(first), inTheWay.end(), piece) ==
-                                         inTheWay.end())
+                    if (isMovable &&
+                        std::find(inTheWay.begin() + std::ptrdiff_t(first), inTheWay.end(), piece) == inTheWay.end())
                         inTheWay.push_back(piece);
                     ++held;
                 }
@@ -264,9 +265,10 @@ std::vector<RoomPlanner::Candidate> RoomPlanner::candidates(const std::vector<Ma
                 const int earlier = footprint.repeats(turn);
                 const bool isRepeat =
                     earlier >= 0 &&
-                    (!turns[earlier] || std::equal(way, inTheWay.end(), inTheWay.begin() + std::ptrdiff_t(found[*turns[earlier]].first),
-                                                   inTheWay.begin() + std::ptrdiff_t(found[*turns[earlier]].first +
-                                                                                     found[*turns[earlier]].count)));
+                    (!turns[earlier] ||
+                     std::equal(way, inTheWay.end(), inTheWay.begin() + std::ptrdiff_t(found[*turns[earlier]].first),
+                                inTheWay.begin() +
+                                    std::ptrdiff_t(found[*turns[earlier]].first + found[*turns[earlier]].count)));
                 int letGoBeyond = -held;
                 int needed = 0;
                 for (auto piece = way; isMovable && !isRepeat && piece != inTheWay.end(); ++piece) {
@@ -307,8 +309,7 @@ bool RoomPlanner::plan(const Candidate& candidate) {
     ordered.assign(inTheWay.begin() + std::ptrdiff_t(candidate.first),
                    inTheWay.begin() + std::ptrdiff_t(candidate.first + candidate.count));
     // Where nothing beyond the spot is let go, a piece with no room among the cells free now has none at all.
-    if (!candidate.freesMore() &&
-        !std::ranges::all_of(ordered, [&](int piece) { return hasFreeRoom(shapeOf(piece)); }))
+    if (!candidate.freesMore() && !std::ranges::all_of(ordered, [&](int piece) { return hasFreeRoom(shapeOf(piece)); }))
         return false;
 
     Map& target = *candidate.map;
@@ -332,7 +333,8 @@ bool RoomPlanner::learnMoving(const std::vector<int>& set, Map& target) {
     if (isNew) {
         for (const int piece : set)
             setMoving(piece);
-        freeOnlyHere.push_back(std::ranges::all_of(letGo, [&](const auto& cell) { return cell.first == target.index; }));
+        freeOnlyHere.push_back(
+            std::ranges::all_of(letGo, [&](const auto& cell) { return cell.first == target.index; }));
         for (const int piece : set)
             if (!hasFreeRoom(shapeOf(piece)))
                 letGoRooms(shapeOf(piece), target);
@@ -406,8 +408,8 @@ bool RoomPlanner::placeAside(int index, const Map& target) {
     if (!room)
         return false;
     take(*room->map, room->at, shape);
-    moves.push_back({.piece = pieces[index].entity,
-                     .room = {&room->map->cells.cell(room->at.origin), turnOf(room->at)}});
+    moves.push_back(
+        {.piece = pieces[index].entity, .room = {&room->map->cells.cell(room->at.origin), turnOf(room->at)}});
     return true;
 }
 
@@ -473,8 +475,7 @@ const RoomPlanner::Freed& RoomPlanner::letGoRooms(int shape, Map& map) {
             continue;
         for (int entry = found.start[piece]; entry < found.start[piece + 1]; ++entry) {
             const auto bases = found.heldBases.begin() + std::ptrdiff_t(entry * kBases);
-            if (!std::all_of(bases, bases + kBases,
-                             [&](int base) { return base < 0 || movingAbove[base] > 0; }))
+            if (!std::all_of(bases, bases + kBases, [&](int base) { return base < 0 || movingAbove[base] > 0; }))
                 continue;
             const auto cells = found.heldCells.begin() + std::ptrdiff_t(entry * freed.size);
             if (std::all_of(cells, cells + std::ptrdiff_t(freed.size),
@@ -554,7 +555,8 @@ const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& ma
     for (std::size_t entry = 0; entry < found.size(); ++entry) {
         const auto to = static_cast<std::size_t>(next[firsts[entry]]++);
         (*rooms.held)[to] = found[entry];
-        std::copy_n(cells.begin() + std::ptrdiff_t(entry * size), size, rooms.heldCells.begin() + std::ptrdiff_t(to * size));
+        std::copy_n(cells.begin() + std::ptrdiff_t(entry * size), size,
+                    rooms.heldCells.begin() + std::ptrdiff_t(to * size));
         std::copy_n(bases.begin() + std::ptrdiff_t(entry * kBases), kBases,
                     rooms.heldBases.begin() + std::ptrdiff_t(to * kBases));
     }
@@ -671,9 +673,8 @@ const std::vector<int>& RoomPlanner::landsNearest(int index) {
         for (int land = 0; land < landCount; ++land)
             lands->push_back(land);
         const Vec3 place = pieces[index].place;
-        std::ranges::stable_sort(*lands, {}, [&](int land) {
-            return glm::distance(maps[land]->landEntity().node().position(), place);
-        });
+        std::ranges::stable_sort(
+            *lands, {}, [&](int land) { return glm::distance(maps[land]->landEntity().node().position(), place); });
     }
     return *lands;
 }
@@ -688,7 +689,8 @@ bool RoomPlanner::staysOn(int index, const Map& target) {
         for (const OrnamentEntity* carried : piece.entity->node().getAllInChildren<OrnamentEntity>())
             piece.stack->push_back(carried->uniqueID());
     }
-    return std::ranges::any_of(*piece.stack, [&](std::int64_t uniqueID) { return target.island->own.contains(uniqueID); });
+    return std::ranges::any_of(*piece.stack,
+                               [&](std::int64_t uniqueID) { return target.island->own.contains(uniqueID); });
 }
 
 void RoomPlanner::take(Map& map, Placement at, int shape) {
