@@ -223,7 +223,8 @@ const RoomPlanner::Fits& RoomPlanner::fitsOf(int shape) {
         found->onMap.assign(maps.size(), false);
         found->onDecks.resize(landCount);
         for (const auto& map : maps)
-            if (!freeRooms(roomsOf(shape, *map), *map).empty()) {
+            // The footprint is not turned onto a map with fewer cells free than it has.
+            if (map->freeCount >= std::ssize(shapes[shape]) && !freeRooms(roomsOf(shape, *map), *map).empty()) {
                 found->onMap[map->index] = true;
                 found->anywhere = true;
                 if (map->isDeck())
