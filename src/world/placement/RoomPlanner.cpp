@@ -229,15 +229,11 @@ bool RoomPlanner::plan(const Candidate& candidate) {
 /// Names a set of pieces in the way of spots on a map. The first time, it sets them moving to learn where each of
 /// their footprints finds room among what they let go of, and whether they let go of cells of that map alone.
 bool RoomPlanner::learnMoving(const std::vector<int>& set, Map& target) {
-    movingKey = set;
-    std::ranges::sort(movingKey);
-    const auto [known, isNew] = movingSets.try_emplace(movingKey, static_cast<int>(movingSets.size()));
-    movingSet = known->second;
-    if (isNew) {
+    if (nameMoving(set)) {
         for (const int piece : set)
             setMoving(piece);
-        freeOnlyHere.push_back(
-            std::ranges::all_of(letGo, [&](const auto& cell) { return cell.first == target.index; }));
+        freeOnlyHere[movingSet] =
+            std::ranges::all_of(letGo, [&](const auto& cell) { return cell.first == target.index; });
         for (const int piece : set)
             if (!hasFreeRoom(shapeOf(piece)))
                 letGoRooms(shapeOf(piece), target);
@@ -276,7 +272,7 @@ std::optional<RoomPlan> RoomPlanner::layout(Map& land) {
             inTheLayout.push_back(index);
     for (const int piece : inTheLayout)
         setMoving(piece);
-    knowMoving();
+    nameMoving(moving);
     // A cell that stays held, by a piece that stands on another and reaches down to the land, leaves the layout no
     // room.
     const bool isVacated = std::ranges::all_of(filled, [&](const std::pair<int, int>& cell) {
@@ -411,13 +407,14 @@ void RoomPlanner::setMoving(int index) {
     }
 }
 
-void RoomPlanner::knowMoving() {
-    movingKey = moving;
+bool RoomPlanner::nameMoving(const std::vector<int>& set) {
+    movingKey = set;
     std::ranges::sort(movingKey);
     const auto [known, isNew] = movingSets.try_emplace(movingKey, static_cast<int>(movingSets.size()));
+    movingSet = known->second;
     if (isNew)
         freeOnlyHere.push_back(false);
-    movingSet = known->second;
+    return isNew;
 }
 
 // Few pieces are in the way of a spot.

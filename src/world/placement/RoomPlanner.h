@@ -104,8 +104,8 @@ private:
     void take(Map& map, Placement at, int shape);
     void take(Map& map, int cell);
     void setMoving(int index);
-    /// Names the set of pieces that move in the plan being tried, once they all are.
-    void knowMoving();
+    /// Names a set of moving pieces, for what is learnt of it; true the first time.
+    bool nameMoving(const std::vector<int>& set);
     void largestFirst(std::vector<int>& ordered) const;
     void reset();
     Vec3 startingPlace() const;

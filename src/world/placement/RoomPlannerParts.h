@@ -24,8 +24,6 @@ struct RoomPlanner::Map {
 
     LandEntity& landEntity() const { return *island->land; }
     bool isDeck() const { return index != land; }
-    /// Free once the plan is carried out.
-    bool isFree(int cell) const { return !taken[cell] && (isFreeNow[cell] || vacated[cell] > 0); }
 
     const CellTable& cells;
     /// Where each cell lies in the world.
