@@ -8,6 +8,7 @@
 #include "framework/utils/ConvertUtils.h"
 #include "framework/utils/LayersConst.h"
 #include "platform/Random.h"
+#include "world/placement/CellTable.h"
 #include "world/placement/MapEntity.h"
 #include "world/placement/MaterialUtils.h"
 #include "world/placement/OrnamentPosTrigger.h"
@@ -177,33 +178,39 @@ std::optional<OrnamentEntity::Room> OrnamentEntity::findRoom(const tess::MapEnti
 
 std::optional<OrnamentEntity::Room> OrnamentEntity::findRoom(const tess::MapEntity& map, Vec3 near,
                                                              const CellTest& isFree) const {
-    // The footprint is turned once for each turn rather than at every cell, and into the map's own space, where each of
-    // its cells is found by its hexagon. Its origin, which no turn moves, is tried once for all of them: on a crowded
-    // map that is the cell most often taken.
+    // The footprint is turned once for each turn rather than at every cell, into the map's own space, where each of its
+    // cells is found by its hexagon. Its origin, which no turn moves, comes first and is tried once for all turns: on a
+    // crowded map that is the cell most often taken.
     std::vector<Vec3> offsets = footprint();
-    const bool hasOrigin = std::erase(offsets, Vec3(0)) > 0;
-    std::array<std::vector<Vec3>, kTurns.size()> turned;
-    for (std::size_t index = 0; index < kTurns.size(); ++index)
-        for (const Vec3& offset : offsets)
-            turned[index].push_back(map.localStep(angleAxis(kTurns[index], kUp) * offset));
-    const auto isFreeAt = [&](Vec3 local) {
-        const OrnamentPosItem* cell = map.getOrnamentPosItemWithHex(tess::MapEntity::hexAt(local));
-        return cell && isFree(*cell);
+    std::stable_partition(offsets.begin(), offsets.end(), [](Vec3 offset) { return offset == Vec3(0); });
+    const bool hasOrigin = !offsets.empty() && offsets.front() == Vec3(0);
+    const CellTable& cells = map.table();
+    const CellTable::Footprint turned(cells, offsets);
+    const auto isFreeAt = [&](Placement at, std::size_t part) {
+        const int cell = cells.cellOf(turned, at, part);
+        return cell >= 0 && isFree(cells.cell(cell));
     };
 
     std::optional<Room> nearest;
     float nearestDistance = std::numeric_limits<float>::max();
-    for (const Handle<OrnamentPosItem>& cell : map.cells()) {
-        const Vec3 local = cell->node().localPosition();
-        const float distance = glm::distance(cell->node().position(), near);
-        if (distance >= nearestDistance || (hasOrigin && !isFreeAt(local)))
+    for (int origin = 0; origin < cells.size(); ++origin) {
+        if (hasOrigin && !isFreeAt({origin, 0}, 0))
             continue;
-        const auto turn = std::ranges::find_if(turned, [&](const std::vector<Vec3>& cells) {
-            return std::ranges::all_of(cells, [&](Vec3 offset) { return isFreeAt(local + offset); });
-        });
-        if (turn != turned.end()) {
-            nearest = Room{cell.get(), kTurns.at(turn - turned.begin())};
-            nearestDistance = distance;
+        const float distance = glm::distance(cells.cell(origin).node().position(), near);
+        if (distance >= nearestDistance)
+            continue;
+        for (int turn = 0; turn < std::ssize(kTurns); ++turn) {
+            // A turn that covers the cells of an earlier one has no room where that had none.
+            if (turned.repeats(turn) >= 0)
+                continue;
+            bool fits = true;
+            for (std::size_t part = hasOrigin ? 1 : 0; fits && part < turned.size(); ++part)
+                fits = isFreeAt({origin, turn}, part);
+            if (fits) {
+                nearest = Room{&cells.cell(origin), kTurns.at(turn)};
+                nearestDistance = distance;
+                break;
+            }
         }
     }
     return nearest;
