@@ -49,10 +49,14 @@ int CellTable::indexOf(const OrnamentPosItem& cell) const {
     return other == cells.end() ? -1 : static_cast<int>(other - cells.begin());
 }
 
-CellTable::Footprint::Footprint(const CellTable& table, const std::vector<Vec3>& footprint) {
-    isOnGrid = table.isCentred;
+CellTable::Frame CellTable::frame() const {
     // As MapEntity::localStep has it, once for all the steps.
-    const glm::mat3 toMap = glm::inverse(glm::mat3(table.map().node().localToWorld()));
+    return {glm::inverse(glm::mat3(source->node().localToWorld())), isCentred};
+}
+
+CellTable::Footprint::Footprint(const Frame& frame, const std::vector<Vec3>& footprint) {
+    isOnGrid = frame.isCentred;
+    const glm::mat3& toMap = frame.toMap;
     for (std::size_t turn = 0; turn < OrnamentEntity::kTurns.size(); ++turn)
         for (const Vec3& offset : footprint) {
             const Vec3 turned = toMap * (angleAxis(OrnamentEntity::kTurns[turn], kUp) * offset);
@@ -66,12 +70,14 @@ CellTable::Footprint::Footprint(const CellTable& table, const std::vector<Vec3>&
         return;
     const auto byPlace = [](Hex a, Hex b) { return std::tie(a.x, a.z) < std::tie(b.x, b.z); };
     std::array<std::vector<Hex>, OrnamentEntity::kTurns.size()> sorted = steps;
+    const auto isSame = [](Hex a, Hex b) { return a.x == b.x && a.z == b.z; };
+    isDistinct = true;
     for (std::size_t turn = 0; turn < sorted.size(); ++turn) {
         std::ranges::sort(sorted[turn], byPlace);
+        isDistinct = isDistinct && std::ranges::adjacent_find(sorted[turn], isSame) == sorted[turn].end();
         const auto earlier =
-            std::find_if(sorted.begin(), sorted.begin() + std::ptrdiff_t(turn), [&](const auto& cells) {
-                return std::ranges::equal(cells, sorted[turn], [](Hex a, Hex b) { return a.x == b.x && a.z == b.z; });
-            });
+            std::find_if(sorted.begin(), sorted.begin() + std::ptrdiff_t(turn),
+                         [&](const auto& cells) { return std::ranges::equal(cells, sorted[turn], isSame); });
         if (earlier != sorted.begin() + std::ptrdiff_t(turn))
             repeated[turn] = static_cast<int>(earlier - sorted.begin());
     }

@@ -4,7 +4,9 @@
 #include "world/placement/OrnamentEntity.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace tess {
@@ -39,22 +41,46 @@ public:
     /// -1 for a cell of another map.
     int indexOf(const OrnamentPosItem& cell) const;
 
-    /// A footprint on this map: where each of its cells lies from its origin in the map's own space, in each turn, and
+    /// All that a footprint takes from the map: how the map lies in the world, and whether its cells lie in the middle
+    /// of their hexagons. Maps of one frame, to the bit, as the decks of pieces turned alike on one land are, have the
+    /// same footprints.
+    struct Frame {
+        glm::mat3 toMap;
+        bool isCentred = true;
+        /// Its transform, to the bit.
+        std::array<std::uint32_t, 9> bits() const {
+            std::array<std::uint32_t, 9> found{};
+            auto word = found.begin();
+            for (int column = 0; column < 3; ++column)
+                for (int row = 0; row < 3; ++row)
+                    *word++ = std::bit_cast<std::uint32_t>(toMap[column][row]);
+            return found;
+        }
+        bool operator==(const Frame& other) const { return bits() == other.bits() && isCentred == other.isCentred; }
+    };
+    Frame frame() const;
+
+    /// A footprint on a map: where each of its cells lies from its origin in the map's own space, in each turn, and
     /// the same as steps on the grid where every cell lies along it.
     class Footprint {
     public:
         /// `offsets` lie from the origin in the world, as the ornament faces now.
-        Footprint(const CellTable& table, const std::vector<Vec3>& offsets);
+        Footprint(const CellTable& table, const std::vector<Vec3>& offsets) : Footprint(table.frame(), offsets) {}
+        Footprint(const Frame& frame, const std::vector<Vec3>& offsets);
         std::size_t size() const { return offsets.front().size(); }
         /// The earlier turn in which it covers the cells that it covers in this one, wherever it stands, as a footprint
         /// that looks the same every way does; -1 for none. At one spot the earlier turn is the one chosen.
         int repeats(int turn) const { return repeated[turn]; }
+        /// Whether its cells are as many as its parts wherever it stands: its parts lie on the grid, each turn on
+        /// hexagons of their own.
+        bool hasDistinctCells() const { return isDistinct; }
 
     private:
         friend CellTable;
         std::array<std::vector<Vec3>, OrnamentEntity::kTurns.size()> offsets;
         std::array<std::vector<Hex>, OrnamentEntity::kTurns.size()> steps;
         bool isOnGrid = true;
+        bool isDistinct = false;
         std::array<int, OrnamentEntity::kTurns.size()> repeated{-1, -1, -1, -1, -1, -1};
     };
     /// The cell under one part of a footprint, or -1 off the map.
@@ -62,6 +88,34 @@ public:
         if (footprint.isOnGrid)
             return find(hexes[at.origin] + footprint.steps[at.turn][part]);
         return offTheGrid(footprint, at, part);
+    }
+
+    /// Writes the cells under the parts of a footprint in their order, up to the first that is off the map, and tells
+    /// how many there are: as many as it has parts where the whole of it is on the map.
+    std::size_t cellsOf(const Footprint& footprint, Placement at, int* found) const {
+        const std::size_t size = footprint.size();
+        if (!footprint.isOnGrid) {
+            for (std::size_t part = 0; part < size; ++part)
+                if ((found[part] = offTheGrid(footprint, at, part)) < 0)
+                    return part;
+            return size;
+        }
+        const Hex origin = hexes[at.origin];
+        const Hex* steps = footprint.steps[at.turn].data();
+        const int* slots = table.data();
+        const int left = low.x;
+        const int near = low.z;
+        const int width = columns;
+        const int depth = rows;
+        for (std::size_t part = 0; part < size; ++part) {
+            const int column = origin.x + steps[part].x - left;
+            const int row = origin.z + steps[part].z - near;
+            if (column < 0 || row < 0 || column >= width || row >= depth)
+                return part;
+            if ((found[part] = slots[static_cast<std::size_t>(column) * depth + row]) < 0)
+                return part;
+        }
+        return size;
     }
 
 private:

@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace tess {
@@ -172,6 +174,12 @@ bool OrnamentEntity::visitCellsUnder(const tess::MapEntity& map, Vec3 place, Qua
     });
 }
 
+struct OrnamentEntity::Turned {
+    std::vector<Vec3> offsets;
+    CellTable::Frame frame;
+    CellTable::Footprint footprint;
+};
+
 std::optional<OrnamentEntity::Room> OrnamentEntity::findRoom(const tess::MapEntity& map, Vec3 near) const {
     return findRoom(map, near, &OrnamentPosItem::isFree);
 }
@@ -185,7 +193,14 @@ std::optional<OrnamentEntity::Room> OrnamentEntity::findRoom(const tess::MapEnti
     std::stable_partition(offsets.begin(), offsets.end(), [](Vec3 offset) { return offset == Vec3(0); });
     const bool hasOrigin = !offsets.empty() && offsets.front() == Vec3(0);
     const CellTable& cells = map.table();
-    const CellTable::Footprint turned(cells, offsets);
+    const CellTable::Frame frame = cells.frame();
+    const auto isSame = [&](const Turned& last) {
+        return last.frame == frame && last.offsets.size() == offsets.size() &&
+               std::memcmp(last.offsets.data(), offsets.data(), offsets.size() * sizeof(Vec3)) == 0;
+    };
+    if (!lastTurned || !isSame(*lastTurned))
+        lastTurned = std::make_shared<const Turned>(Turned{offsets, frame, CellTable::Footprint(frame, offsets)});
+    const CellTable::Footprint& turned = lastTurned->footprint;
     const auto isFreeAt = [&](Placement at, std::size_t part) {
         const int cell = cells.cellOf(turned, at, part);
         return cell >= 0 && isFree(cells.cell(cell));

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -127,6 +128,10 @@ private:
         std::vector<OrnamentPosItem*> cells;
     };
     Seated seated;
+    /// The footprint as findRoom last turned it onto a map, for the next map of the same frame: the start search tries
+    /// the decks on every land, most of them turned alike.
+    struct Turned;
+    mutable std::shared_ptr<const Turned> lastTurned;
 };
 
 } // namespace tess

@@ -61,9 +61,10 @@ RoomPlanner::RoomPlanner(const OrnamentEntity& waiting, const std::vector<RoomMa
         const int size = map->cells.size();
         map->isFreeNow.resize(size);
         map->standing.assign(size, -1);
-        map->base.assign(size, -1);
+        map->base.assign(size, Map::kFree);
         map->taken.assign(size, false);
         map->vacated.assign(size, 0);
+        map->roomOf.assign(size, -1);
         for (int cell = 0; cell < size; ++cell) {
             map->isFreeNow[cell] = map->cells.cell(cell).isFree();
             map->places.push_back(map->cells.cell(cell).node().position());
@@ -77,10 +78,13 @@ RoomPlanner::RoomPlanner(const OrnamentEntity& waiting, const std::vector<RoomMa
                 if (ornament.node().parent() == &owner && &ornament != &waiting)
                     map->standing[cell] = index;
             });
+            if (!map->isFreeNow[cell] && map->base[cell] == Map::kFree)
+                map->base[cell] = Map::kBlocked;
         }
         map->freeCount = static_cast<int>(std::ranges::count(map->isFreeNow, true));
         freeCells += map->freeCount;
     }
+    waitingShape = shapeOf(indexOf(waiting));
 }
 
 RoomPlanner::~RoomPlanner() = default;
@@ -130,18 +134,18 @@ std::optional<RoomPlan> RoomPlanner::aside(const std::vector<Map*>& targets) {
 /// the map, and the cells left free could hold those pieces, fewest in the way first, then nearest to where it would
 /// start.
 std::vector<RoomPlanner::Candidate> RoomPlanner::candidates(const std::vector<Map*>& targets) {
-    const int shape = shapeOf(indexOf(waiting));
     const Vec3 start = startingPlace();
     std::vector<Candidate> found;
     inTheWay.clear();
     for (Map* map : targets) {
-        const CellTable::Footprint& footprint = roomsOf(shape, *map).footprint;
+        const CellTable::Footprint& footprint = roomsOf(waitingShape, *map).footprint;
         // What a spot leaves free comes to the cells free now, less the spot, with what its pieces let go beyond
         // their own cells. Where even all that the map's pieces could let go leaves too few, no spot here will do.
         if (freeCells + cellsCarriedOn(*map) < static_cast<int>(footprint.size()))
             continue;
         const char* isFreeNow = map->isFreeNow.data();
         const int* standing = map->standing.data();
+        std::vector<int> spot(footprint.size());
         for (int origin = 0; origin < map->cells.size(); ++origin) {
             // Where a turn covers the cells of an earlier one, with the pieces in the way in the same order, its plan
             // would come out as the earlier one's: that comes first and is tried, or is no candidate either.
@@ -150,14 +154,13 @@ std::vector<RoomPlanner::Candidate> RoomPlanner::candidates(const std::vector<Ma
                 const std::size_t first = inTheWay.size();
                 int held = 0;
                 int freeUnder = 0;
-                bool isMovable = true;
-                for (std::size_t part = 0; isMovable && part < footprint.size(); ++part) {
-                    const int cell = map->cells.cellOf(footprint, {origin, turn}, part);
-                    if (cell >= 0 && isFreeNow[cell]) {
+                bool isMovable = map->cells.cellsOf(footprint, {origin, turn}, spot.data()) == spot.size();
+                for (std::size_t part = 0; isMovable && part < spot.size(); ++part) {
+                    if (isFreeNow[spot[part]]) {
                         ++freeUnder;
                         continue;
                     }
-                    const int piece = cell >= 0 ? standing[cell] : -1;
+                    const int piece = standing[spot[part]];
                     isMovable = piece >= 0;
                     if (isMovable &&
                         std::find(inTheWay.begin() + std::ptrdiff_t(first), inTheWay.end(), piece) == inTheWay.end())
@@ -216,30 +219,71 @@ bool RoomPlanner::plan(const Candidate& candidate) {
         return false;
 
     Map& target = *candidate.map;
-    const bool freesOnlyHere = learnMoving(ordered, target);
-    take(target, candidate.at, shapeOf(indexOf(waiting)));
-    if (freesOnlyHere && !std::ranges::all_of(ordered, [&](int piece) { return mayStepAside(shapeOf(piece), target); }))
+    const bool isNew = nameMoving(ordered);
+    if (isNew)
+        learnMoving(ordered, target);
+    if (!mayRefit(candidate))
         return false;
-    for (const int piece : ordered)
-        setMoving(piece);
+    if (!isNew)
+        for (const int piece : ordered)
+            setMoving(piece);
+    take(target, candidate.at, waitingShape);
+    return placeAll(ordered, target);
+}
+
+/// Whether the pieces in the way with no room among the cells free now, where they let go of cells of the spot's map
+/// alone and so can only go there, have cells enough in the rooms that they might take, but for the spot's, each on
+/// cells of its own.
+bool RoomPlanner::mayRefit(const Candidate& candidate) {
+    const MovingSet& learnt = movingSets[movingSet];
+    if (!learnt.freesOnlyHere)
+        return true;
+    Map& target = *candidate.map;
+    if (std::exchange(target.marked, movingSet) != movingSet)
+        for (const int cell : learnt.roomCells)
+            target.roomOf[cell] = movingSet;
+    const CellTable::Footprint& footprint = roomsOf(waitingShape, target).footprint;
+    spotCells.resize(footprint.size());
+    target.cells.cellsOf(footprint, candidate.at, spotCells.data());
+    std::erase_if(spotCells, [&](int cell) { return target.roomOf[cell] != movingSet; });
+    std::ranges::sort(spotCells);
+    const auto inSpot = std::distance(spotCells.begin(), std::unique(spotCells.begin(), spotCells.end()));
+    return std::ssize(learnt.roomCells) - inSpot >= learnt.cellsNeeded;
+}
+
+/// Largest first, each to its nearest room, once each may find one by itself.
+bool RoomPlanner::placeAll(std::vector<int>& ordered, Map& target) {
     largestFirst(ordered);
+    if (movingSets[movingSet].freesOnlyHere &&
+        !std::ranges::all_of(ordered, [&](int piece) { return mayStepAside(shapeOf(piece), target); }))
+        return false;
     return std::ranges::all_of(ordered, [&](int piece) { return placeAside(piece, target); });
 }
 
-/// Names a set of pieces in the way of spots on a map. The first time, it sets them moving to learn where each of
-/// their footprints finds room among what they let go of, and whether they let go of cells of that map alone.
-bool RoomPlanner::learnMoving(const std::vector<int>& set, Map& target) {
-    if (nameMoving(set)) {
-        for (const int piece : set)
-            setMoving(piece);
-        freeOnlyHere[movingSet] =
-            std::ranges::all_of(letGo, [&](const auto& cell) { return cell.first == target.index; });
-        for (const int piece : set)
-            if (!hasFreeRoom(shapeOf(piece)))
-                letGoRooms(shapeOf(piece), target);
-        reset();
+/// Sets a new set of pieces in the way of spots on a map moving, in their order there, and learns whether they let
+/// go of cells of that map alone. If so, those with no room among the cells free now can go only there: it marks the
+/// cells of the rooms that they might take, and counts the cells that they need.
+void RoomPlanner::learnMoving(const std::vector<int>& set, Map& target) {
+    for (const int piece : set)
+        setMoving(piece);
+    MovingSet& learnt = movingSets[movingSet];
+    learnt.freesOnlyHere = std::ranges::all_of(letGo, [&](const auto& cell) { return cell.first == target.index; });
+    if (!learnt.freesOnlyHere)
+        return;
+    setShapes.clear();
+    for (const int piece : set) {
+        const int shape = shapeOf(piece);
+        if (hasFreeRoom(shape))
+            continue;
+        const CellTable::Footprint& footprint = roomsOf(shape, target).footprint;
+        if (footprint.hasDistinctCells())
+            learnt.cellsNeeded += static_cast<int>(footprint.size());
+        if (std::ranges::find(setShapes, shape) == setShapes.end()) {
+            setShapes.push_back(shape);
+            markLetGoCells(shape, target, learnt.roomCells);
+        }
     }
-    return freeOnlyHere[movingSet] != 0;
+    target.marked = movingSet;
 }
 
 /// The island's own go to their spots in the layout, and the waiting ornament to its own.
@@ -410,10 +454,10 @@ void RoomPlanner::setMoving(int index) {
 bool RoomPlanner::nameMoving(const std::vector<int>& set) {
     movingKey = set;
     std::ranges::sort(movingKey);
-    const auto [known, isNew] = movingSets.try_emplace(movingKey, static_cast<int>(movingSets.size()));
+    const auto [known, isNew] = movingSetNames.try_emplace(movingKey, static_cast<int>(movingSets.size()));
     movingSet = known->second;
     if (isNew)
-        freeOnlyHere.push_back(false);
+        movingSets.emplace_back();
     return isNew;
 }
 

@@ -56,12 +56,6 @@ public:
 private:
     struct Map;
     struct Rooms;
-    /// Rooms of a footprint among cells that moving pieces let go of, with the cells of each.
-    struct Freed {
-        std::size_t size = 0;
-        std::vector<Placement> rooms;
-        std::vector<int> cells;
-    };
     struct Fits;
     struct Piece;
     struct Candidate;
@@ -76,12 +70,18 @@ private:
     std::vector<Candidate> candidates(const std::vector<Map*>& targets);
     int cellsCarriedOn(const Map& map) const;
     bool plan(const Candidate& candidate);
-    bool learnMoving(const std::vector<int>& set, Map& target);
+    bool mayRefit(const Candidate& candidate);
+    bool placeAll(std::vector<int>& ordered, Map& target);
+    void learnMoving(const std::vector<int>& set, Map& target);
     std::optional<RoomPlan> layout(Map& land);
 
     bool placeAside(int index, const Map& target);
     std::optional<Found> nearestRoom(int index, Map& map);
-    const Freed& letGoRooms(int shape, Map& map);
+    const std::vector<int>& letGoRooms(int shape, Map& map);
+    void markLetGoCells(int shape, Map& map, std::vector<int>& marked);
+    template <class Visit>
+    void forLiftedGroups(const Rooms& rooms, Visit visit) const;
+    bool isLetGo(const Rooms& rooms, const Map& map, int held) const;
     bool mayStepAside(int shape, Map& map);
     const std::vector<Placement>& freeRooms(Rooms& rooms, const Map& map);
     const std::vector<Placement>& heldRooms(Rooms& rooms, const Map& map);
@@ -95,6 +95,7 @@ private:
     bool hasFreeRoom(int shape);
     const Fits& fitsOf(int shape);
     Rooms& roomsOf(int shape, Map& map);
+    const CellTable::Footprint& footprintOf(int shape, const Map& map);
 
     int indexOf(const OrnamentEntity& ornament);
     int shapeOf(int index);
@@ -118,6 +119,7 @@ private:
     std::vector<std::unique_ptr<Map>> maps;
     /// The maps of the lands, which come first among the maps.
     int landCount = 0;
+    int waitingShape = 0;
     int freeCells = 0;
     std::vector<Piece> pieces;
     /// By piece: how many of the moving pieces are it or stand on it, however high.
@@ -125,6 +127,12 @@ private:
     std::unordered_map<const OrnamentEntity*, int> pieceIndex;
     std::map<std::vector<long>, int> shapeIds;
     std::vector<std::vector<Vec3>> shapes;
+    using FrameOfShape = std::pair<int, CellTable::Frame>;
+    struct FrameHash {
+        std::size_t operator()(const FrameOfShape& key) const;
+    };
+    /// By shape and the frame of a map: the maps of one frame share a footprint.
+    std::unordered_map<FrameOfShape, std::unique_ptr<CellTable::Footprint>, FrameHash> footprints;
     /// By shape, then map.
     std::vector<std::vector<std::unique_ptr<Rooms>>> rooms;
     /// By shape.
@@ -132,13 +140,23 @@ private:
     struct SetHash {
         std::size_t operator()(const std::vector<int>& set) const;
     };
-    std::unordered_map<std::vector<int>, int, SetHash> movingSets;
+    std::unordered_map<std::vector<int>, int, SetHash> movingSetNames;
     std::vector<int> movingKey;
-    /// By set of moving pieces: whether they let go of cells of the map in their way alone.
-    std::vector<char> freeOnlyHere;
+    /// What is learnt of a set of moving pieces the first time that they are in the way.
+    struct MovingSet {
+        /// Whether they let go of cells of the map in their way alone.
+        bool freesOnlyHere = false;
+        /// Then, the cells of that map in the rooms that those with no room among the cells free now might take, and
+        /// how many cells they need.
+        std::vector<int> roomCells;
+        int cellsNeeded = 0;
+    };
+    std::vector<MovingSet> movingSets;
     std::vector<int> inTheWayHere;
+    std::vector<int> spotCells;
+    std::vector<int> setShapes;
     /// letGoRooms by set of moving pieces, shape and map.
-    std::unordered_map<std::uint64_t, Freed> freedRooms;
+    std::unordered_map<std::uint64_t, std::vector<int>> freedRooms;
     /// The pieces in the way of every candidate, one after another.
     std::vector<int> inTheWay;
 

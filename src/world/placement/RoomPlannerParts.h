@@ -7,6 +7,7 @@
 #include "world/placement/MapEntity.h"
 #include "world/placement/RoomPlanner.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <unordered_map>
@@ -15,17 +16,20 @@
 namespace tess {
 
 inline constexpr int kTurnCount = static_cast<int>(OrnamentEntity::kTurns.size());
+/// How many of the pieces in the way of a room are kept with it, to tell quickly whether the moving pieces free it.
+inline constexpr std::size_t kBases = 4;
 
 /// A land's map, or a deck's on it, as the plan sees it: which cells are free now, which piece holds each of the
 /// others, and which the plan fills or lets go of.
 struct RoomPlanner::Map {
     Map(const MapEntity& entity, const Node& owner, const RoomMaker::Island& island, int index, int land)
-        : cells(entity.table()), owner(&owner), island(&island), index(index), land(land) {}
+        : cells(entity.table()), frame(cells.frame()), owner(&owner), island(&island), index(index), land(land) {}
 
     LandEntity& landEntity() const { return *island->land; }
     bool isDeck() const { return index != land; }
 
     const CellTable& cells;
+    CellTable::Frame frame;
     /// Where each cell lies in the world.
     std::vector<Vec3> places;
     /// What stands on the map: the land, or the piece with the deck.
@@ -44,32 +48,53 @@ struct RoomPlanner::Map {
     /// The piece standing on the map's owner that holds each cell or carries what does, by its index in the plan: -1
     /// for a free cell and for one that something standing elsewhere holds.
     std::vector<int> standing;
-    /// The lowest of the pieces that hold or carry each cell, -1 for a free cell. A cell can be let go only where that
-    /// one moves, or one that it carries.
+    /// The lowest of the pieces that hold or carry each cell: kFree for a free cell, and kBlocked for one that is
+    /// taken by no ornament. A cell can be let go only where that one moves, or one that it carries.
     std::vector<int> base;
+    static constexpr int kFree = -1;
+    static constexpr int kBlocked = -2;
 
     /// The plan's cells: those that it fills, and for each how many of the moving pieces hold it or carry what does.
     std::vector<char> taken;
     std::vector<int> vacated;
     /// The cells that the plan has let go of, as they were first let go.
     std::vector<int> lettingGo;
+    /// By cell: the set of moving pieces, of those last marked here, that might put one of them there.
+    std::vector<int> roomOf;
+    int marked = -1;
 };
 
 /// Where one footprint fits on one map, found once: the placements on cells free now, and the others by the lowest
 /// piece of a stack in their way, so that a plan finds those that its moving pieces may free without looking at the
 /// rest. Each is found only where it is needed.
 struct RoomPlanner::Rooms {
-    Rooms(const CellTable& cells, const std::vector<Vec3>& shape) : footprint(cells, shape) {}
+    explicit Rooms(const CellTable::Footprint& footprint) : footprint(footprint) {}
 
-    CellTable::Footprint footprint;
+    const CellTable::Footprint& footprint;
     std::optional<std::vector<Placement>> free;
-    /// Those not on cells free now, under the first of the lowest pieces in their way: those of the piece with index i
-    /// from `start[i]` on, each with its cells.
+    /// Those not on cells free now, in the order of the map, each with its cells.
     std::optional<std::vector<Placement>> held;
     std::vector<int> heldCells;
-    /// The lowest pieces in the way of each, a few for each placement: -1 where there are fewer, and all -2 where more.
-    std::vector<int> heldBases;
-    std::vector<int> start;
+    /// The held ones gathered by the lowest pieces in their way, which a plan lets go of together: the first few of
+    /// those pieces, -1 where there are fewer and all -2 where more.
+    struct Group {
+        std::array<int, kBases> bases{};
+        /// Into `groupHeld`, and into `groupCells`, which holds each cell of them once.
+        int firstHeld = 0;
+        int heldCount = 0;
+        int firstCell = 0;
+        int cellCount = 0;
+    };
+    /// By the first of their pieces: those of the piece with index `lowest + i` are `groups[groupStart[i]]` up to
+    /// `groups[groupStart[i + 1]]`.
+    std::vector<Group> groups;
+    std::vector<int> groupStart;
+    int lowest = 0;
+    std::vector<int> groupHeld;
+    std::vector<int> groupCells;
+
+    /// The cell under one part of a held one.
+    int cellOf(int held, std::size_t part) const { return heldCells[held * footprint.size() + part]; }
 };
 
 /// Where one footprint fits among the cells free now: on which maps, and which decks of each land.

@@ -5,18 +5,14 @@
 #include "world/placement/RoomPlannerParts.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <numeric>
 #include <tuple>
 
 namespace tess {
-namespace {
-
-/// How many of the pieces in the way of a room are kept with it, to tell quickly whether the moving pieces free it.
-constexpr std::size_t kBases = 4;
-
-} // namespace
-
 /// As OrnamentEntity::findRoom chooses, with the plan's cells: the nearest to where the piece stands, the first cell
 /// of the map on ties, and the smaller turn.
 std::optional<RoomPlanner::Found> RoomPlanner::nearestRoom(int index, Map& map) {
@@ -39,11 +35,9 @@ std::optional<RoomPlanner::Found> RoomPlanner::nearestRoom(int index, Map& map) 
     };
     for (const Placement at : freeRooms(found, map))
         consider(at, [&](std::size_t part) { return map.cells.cellOf(found.footprint, at, part); });
-    if (isLetGo) {
-        const Freed& freed = letGoRooms(shape, map);
-        for (std::size_t room = 0; room < freed.rooms.size(); ++room)
-            consider(freed.rooms[room], [&](std::size_t part) { return freed.cells[room * freed.size + part]; });
-    }
+    if (isLetGo)
+        for (const int held : letGoRooms(shape, map))
+            consider((*found.held)[held], [&](std::size_t part) { return found.cellOf(held, part); });
     return nearest;
 }
 
@@ -53,43 +47,82 @@ std::optional<RoomPlanner::Found> RoomPlanner::nearestRoom(int index, Map& map) 
 bool RoomPlanner::mayStepAside(int shape, Map& map) {
     if (hasFreeRoom(shape))
         return true;
-    const Freed& freed = letGoRooms(shape, map);
-    for (std::size_t room = 0; room < freed.rooms.size(); ++room)
-        if (std::none_of(freed.cells.begin() + std::ptrdiff_t(room * freed.size),
-                         freed.cells.begin() + std::ptrdiff_t((room + 1) * freed.size),
-                         [&](int cell) { return map.taken[cell]; }))
-            return true;
-    return false;
+    const Rooms& found = roomsOf(shape, map);
+    return std::ranges::any_of(letGoRooms(shape, map), [&](int held) {
+        for (std::size_t part = 0; part < found.footprint.size(); ++part)
+            if (map.taken[found.cellOf(held, part)])
+                return false;
+        return true;
+    });
 }
 
-/// The placements of a footprint on a map that the moving pieces free, but for what the plan fills, and that are not
-/// free now, with their cells, found once for each set of moving pieces. Each has only lifted pieces in its way.
-const RoomPlanner::Freed& RoomPlanner::letGoRooms(int shape, Map& map) {
+/// Calls `visit` with each group of the held rooms of a footprint whose pieces in the way are all lifted, and with
+/// whether it is let go as a whole: where each of those pieces moves, so does all that it holds and carries. Only one
+/// that stays, but carries one that moves, or more in the way than a group keeps, leaves cells to look at.
+template <class Visit>
+void RoomPlanner::forLiftedGroups(const Rooms& rooms, Visit visit) const {
+    for (const int piece : lifted) {
+        const int first = piece - rooms.lowest;
+        if (first < 0 || first + 1 >= std::ssize(rooms.groupStart))
+            continue;
+        for (int group = rooms.groupStart[first]; group < rooms.groupStart[first + 1]; ++group) {
+            const Rooms::Group& found = rooms.groups[group];
+            if (std::ranges::all_of(found.bases, [&](int base) { return base < 0 || movingAbove[base] > 0; }))
+                visit(found, std::ranges::all_of(found.bases, [&](int base) {
+                          return base == -1 || (base >= 0 && pieces[base].isMoving);
+                      }));
+        }
+    }
+}
+
+bool RoomPlanner::isLetGo(const Rooms& rooms, const Map& map, int held) const {
+    for (std::size_t part = 0; part < rooms.footprint.size(); ++part)
+        if (const int cell = rooms.cellOf(held, part); !map.isFreeNow[cell] && map.vacated[cell] == 0)
+            return false;
+    return true;
+}
+
+/// The held rooms of a footprint on a map that the moving pieces free, but for what the plan fills, found once for
+/// each set of moving pieces.
+const std::vector<int>& RoomPlanner::letGoRooms(int shape, Map& map) {
     const auto key = (static_cast<std::uint64_t>(movingSet) << 40U) | (static_cast<std::uint64_t>(shape) << 20U) |
                      static_cast<std::uint64_t>(map.index);
     auto [known, isNew] = freedRooms.try_emplace(key);
+    std::vector<int>& freed = known->second;
     if (!isNew)
-        return known->second;
-    Freed& freed = known->second;
-    Rooms& found = roomsOf(shape, map);
-    const std::vector<Placement>& held = heldRooms(found, map);
-    freed.size = found.footprint.size();
-    for (const int piece : lifted) {
-        if (piece + 1 >= std::ssize(found.start))
-            continue;
-        for (int entry = found.start[piece]; entry < found.start[piece + 1]; ++entry) {
-            const auto bases = found.heldBases.begin() + std::ptrdiff_t(entry * kBases);
-            if (!std::all_of(bases, bases + kBases, [&](int base) { return base < 0 || movingAbove[base] > 0; }))
-                continue;
-            const auto cells = found.heldCells.begin() + std::ptrdiff_t(entry * freed.size);
-            if (std::all_of(cells, cells + std::ptrdiff_t(freed.size),
-                            [&](int cell) { return map.isFreeNow[cell] || map.vacated[cell] > 0; })) {
-                freed.rooms.push_back(held[entry]);
-                freed.cells.insert(freed.cells.end(), cells, cells + std::ptrdiff_t(freed.size));
-            }
-        }
-    }
+        return freed;
+    Rooms& rooms = roomsOf(shape, map);
+    heldRooms(rooms, map);
+    forLiftedGroups(rooms, [&](const Rooms::Group& group, bool isWhole) {
+        const auto held = rooms.groupHeld.begin() + group.firstHeld;
+        if (isWhole)
+            freed.insert(freed.end(), held, held + group.heldCount);
+        else
+            std::copy_if(held, held + group.heldCount, std::back_inserter(freed),
+                         [&](int room) { return isLetGo(rooms, map, room); });
+    });
     return freed;
+}
+
+/// Marks the cells of the rooms of a footprint on a map that the moving pieces let go of as the current set's, and
+/// adds those that it had not marked yet.
+void RoomPlanner::markLetGoCells(int shape, Map& map, std::vector<int>& marked) {
+    Rooms& rooms = roomsOf(shape, map);
+    heldRooms(rooms, map);
+    const auto mark = [&](int cell) {
+        if (std::exchange(map.roomOf[cell], movingSet) != movingSet)
+            marked.push_back(cell);
+    };
+    forLiftedGroups(rooms, [&](const Rooms::Group& group, bool isWhole) {
+        if (isWhole) {
+            std::for_each_n(rooms.groupCells.begin() + group.firstCell, group.cellCount, mark);
+            return;
+        }
+        for (int held = group.firstHeld; held < group.firstHeld + group.heldCount; ++held)
+            if (const int room = rooms.groupHeld[held]; isLetGo(rooms, map, room))
+                for (std::size_t part = 0; part < rooms.footprint.size(); ++part)
+                    mark(rooms.cellOf(room, part));
+    });
 }
 
 const std::vector<Placement>& RoomPlanner::freeRooms(Rooms& rooms, const Map& map) {
@@ -115,56 +148,86 @@ const std::vector<Placement>& RoomPlanner::freeRooms(Rooms& rooms, const Map& ma
 const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& map) {
     if (rooms.held)
         return *rooms.held;
-    // Found in the order of the map, then gathered by the first piece in their way.
-    const std::size_t size = rooms.footprint.size();
-    std::vector<int> firsts;
-    std::vector<Placement> found;
-    std::vector<int> cells;
+    const CellTable::Footprint& footprint = rooms.footprint;
+    const std::size_t size = footprint.size();
+    std::vector<Placement>& held = rooms.held.emplace();
+    std::vector<int>& cells = rooms.heldCells;
     std::vector<int> bases;
-    std::vector<int> placement(size);
-    std::vector<int> inTheWay;
+    std::vector<int> firsts;
+    cells.resize(static_cast<std::size_t>(map.cells.size()) * kTurnCount * size);
+    std::size_t count = 0;
     for (int origin = 0; origin < map.cells.size(); ++origin)
         for (int turn = 0; turn < kTurnCount; ++turn) {
-            if (rooms.footprint.repeats(turn) >= 0)
+            if (footprint.repeats(turn) >= 0)
                 continue;
-            inTheWay.clear();
-            bool isOnMap = true;
-            for (std::size_t part = 0; isOnMap && part < size; ++part) {
-                const int cell = map.cells.cellOf(rooms.footprint, {origin, turn}, part);
-                isOnMap = cell >= 0 && (map.isFreeNow[cell] || map.base[cell] >= 0);
-                if (isOnMap && !map.isFreeNow[cell] && std::ranges::find(inTheWay, map.base[cell]) == inTheWay.end())
-                    inTheWay.push_back(map.base[cell]);
-                placement[part] = cell;
+            // The lowest pieces in the way: the first few, and past those only that there are more.
+            std::array<int, kBases> inTheWay{-1, -1, -1, -1};
+            std::size_t ways = 0;
+            int* const placed = cells.data() + count * size;
+            if (map.cells.cellsOf(footprint, {origin, turn}, placed) < size)
+                continue;
+            std::size_t part = 0;
+            for (; part < size; ++part) {
+                const int base = map.base[placed[part]];
+                if (base == Map::kBlocked)
+                    break;
+                if (base == Map::kFree || ways > kBases)
+                    continue;
+                const auto kept = inTheWay.begin() + std::ptrdiff_t(std::min(ways, kBases));
+                if (std::find(inTheWay.begin(), kept, base) == kept) {
+                    if (ways < kBases)
+                        inTheWay.at(ways) = base;
+                    ++ways;
+                }
             }
-            if (!isOnMap || inTheWay.empty())
+            if (part < size || ways == 0)
                 continue;
+            ++count;
+            held.push_back({origin, turn});
             firsts.push_back(inTheWay.front());
-            found.push_back({origin, turn});
-            cells.insert(cells.end(), placement.begin(), placement.end());
-            const bool isMany = inTheWay.size() > kBases;
-            inTheWay.resize(kBases, -1);
-            if (isMany)
-                std::ranges::fill(inTheWay, -2);
-            bases.insert(bases.end(), inTheWay.begin(), inTheWay.begin() + kBases);
+            if (ways > kBases)
+                inTheWay.fill(-2);
+            bases.insert(bases.end(), inTheWay.begin(), inTheWay.end());
         }
-    rooms.start.assign(pieces.size() + 1, 0);
-    for (const int first : firsts)
-        ++rooms.start[first + 1];
-    for (std::size_t piece = 1; piece < rooms.start.size(); ++piece)
-        rooms.start[piece] += rooms.start[piece - 1];
-    std::vector<int> next(rooms.start.begin(), rooms.start.end() - 1);
-    rooms.held.emplace(found.size());
-    rooms.heldCells.resize(cells.size());
-    rooms.heldBases.resize(bases.size());
-    for (std::size_t entry = 0; entry < found.size(); ++entry) {
-        const auto to = static_cast<std::size_t>(next[firsts[entry]]++);
-        (*rooms.held)[to] = found[entry];
-        std::copy_n(cells.begin() + std::ptrdiff_t(entry * size), size,
-                    rooms.heldCells.begin() + std::ptrdiff_t(to * size));
-        std::copy_n(bases.begin() + std::ptrdiff_t(entry * kBases), kBases,
-                    rooms.heldBases.begin() + std::ptrdiff_t(to * kBases));
+    cells.resize(count * size);
+    if (firsts.empty())
+        return held;
+    // Gathered by the first piece in their way, and then by all that they keep.
+    using Key = std::array<int, kBases + 1>;
+    std::vector<Key> keys(held.size());
+    for (std::size_t room = 0; room < held.size(); ++room) {
+        keys[room][0] = firsts[room];
+        std::copy_n(bases.begin() + std::ptrdiff_t(room * kBases), kBases, keys[room].begin() + 1);
     }
-    return *rooms.held;
+    std::vector<int> order(held.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, [&](int a, int b) { return std::tie(keys[a], a) < std::tie(keys[b], b); });
+    const auto [lowest, highest] = std::ranges::minmax(firsts);
+    rooms.lowest = lowest;
+    rooms.groupStart.assign(static_cast<std::size_t>(highest - lowest) + 2, 0);
+    rooms.groupHeld = order;
+    std::vector<int> markedBy(static_cast<std::size_t>(map.cells.size()), -1);
+    for (std::size_t at = 0; at < order.size(); ++at) {
+        const int room = order[at];
+        if (at == 0 || keys[room] != keys[order[at - 1]]) {
+            Rooms::Group& group = rooms.groups.emplace_back();
+            std::copy_n(keys[room].begin() + 1, kBases, group.bases.begin());
+            group.firstHeld = static_cast<int>(at);
+            group.firstCell = static_cast<int>(rooms.groupCells.size());
+            ++rooms.groupStart[firsts[room] - lowest + 1];
+        }
+        Rooms::Group& group = rooms.groups.back();
+        const int index = static_cast<int>(rooms.groups.size()) - 1;
+        ++group.heldCount;
+        for (std::size_t part = 0; part < size; ++part)
+            if (const int cell = rooms.cellOf(room, part); std::exchange(markedBy[cell], index) != index) {
+                rooms.groupCells.push_back(cell);
+                ++group.cellCount;
+            }
+    }
+    for (std::size_t first = 1; first < rooms.groupStart.size(); ++first)
+        rooms.groupStart[first] += rooms.groupStart[first - 1];
+    return held;
 }
 
 /// As RoomMaker::roomOnDecks chooses: the nearest room on any of the decks, the first deck on ties. Only the decks
@@ -237,8 +300,22 @@ const RoomPlanner::Fits& RoomPlanner::fitsOf(int shape) {
 RoomPlanner::Rooms& RoomPlanner::roomsOf(int shape, Map& map) {
     std::unique_ptr<Rooms>& made = rooms[shape][map.index];
     if (!made)
-        made = std::make_unique<Rooms>(map.cells, shapes[shape]);
+        made = std::make_unique<Rooms>(footprintOf(shape, map));
     return *made;
+}
+
+const CellTable::Footprint& RoomPlanner::footprintOf(int shape, const Map& map) {
+    std::unique_ptr<CellTable::Footprint>& made = footprints[{shape, map.frame}];
+    if (!made)
+        made = std::make_unique<CellTable::Footprint>(map.frame, shapes[shape]);
+    return *made;
+}
+
+std::size_t RoomPlanner::FrameHash::operator()(const FrameOfShape& key) const {
+    std::size_t hash = static_cast<std::size_t>(key.first) * 2 + (key.second.isCentred ? 1 : 0);
+    for (const std::uint32_t word : key.second.bits())
+        hash = hash * 1'000'003U ^ word;
+    return hash;
 }
 
 } // namespace tess
