@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <tuple>
 
 namespace tess {
@@ -33,12 +34,30 @@ CellTable::CellTable(const MapEntity& map) : source(&map) {
         return;
     const auto [left, right] = std::ranges::minmax(hexes, {}, &Hex::x);
     const auto [near, far] = std::ranges::minmax(hexes, {}, &Hex::z);
-    low = {left.x, 0, near.z};
-    columns = right.x - left.x + 1;
-    rows = far.z - near.z + 1;
+    // With a margin of no cells, so that a part of a footprint within reach of its origin is found by its step alone.
+    low = {left.x - kReach, 0, near.z - kReach};
+    columns = right.x - left.x + 1 + 2 * kReach;
+    rows = far.z - near.z + 1 + 2 * kReach;
     table.assign(static_cast<std::size_t>(columns) * rows, -1);
     for (int index = size() - 1; index >= 0; --index)
         table[slot(hexes[index])] = index;
+    for (const Hex hex : hexes)
+        slots.push_back(static_cast<int>(slot(hex)));
+}
+
+CellTable::Reach CellTable::reachOf(const Footprint& footprint) const {
+    Reach reach;
+    reach.isNear = footprint.isOnGrid && std::ranges::all_of(footprint.steps, [](const std::vector<Hex>& steps) {
+                       return std::ranges::all_of(
+                           steps, [](Hex step) { return std::abs(step.x) <= kReach && std::abs(step.z) <= kReach; });
+                   });
+    if (!reach.isNear)
+        return reach;
+    reach.steps.reserve(footprint.steps.size() * footprint.size());
+    for (const std::vector<Hex>& steps : footprint.steps)
+        for (const Hex step : steps)
+            reach.steps.push_back(step.x * rows + step.z);
+    return reach;
 }
 
 int CellTable::indexOf(const OrnamentPosItem& cell) const {

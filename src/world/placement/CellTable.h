@@ -83,7 +83,21 @@ public:
         bool isDistinct = false;
         std::array<int, OrnamentEntity::kTurns.size()> repeated{-1, -1, -1, -1, -1, -1};
     };
+    /// A footprint's steps as distances in the table, for one that lies on the grid within reach of its origin.
+    struct Reach {
+        /// By turn, then part.
+        std::vector<int> steps;
+        bool isNear = false;
+        const int* of(int turn, std::size_t size) const { return steps.data() + static_cast<std::size_t>(turn) * size; }
+    };
+    Reach reachOf(const Footprint& footprint) const;
+
     /// The cell under one part of a footprint, or -1 off the map.
+    int cellOf(const Footprint& footprint, const Reach& reach, Placement at, std::size_t part) const {
+        if (reach.isNear)
+            return (table.data() + slots[at.origin])[reach.of(at.turn, footprint.size())[part]];
+        return cellOf(footprint, at, part);
+    }
     int cellOf(const Footprint& footprint, Placement at, std::size_t part) const {
         if (footprint.isOnGrid)
             return find(hexes[at.origin] + footprint.steps[at.turn][part]);
@@ -92,6 +106,17 @@ public:
 
     /// Writes the cells under the parts of a footprint in their order, up to the first that is off the map, and tells
     /// how many there are: as many as it has parts where the whole of it is on the map.
+    std::size_t cellsOf(const Footprint& footprint, const Reach& reach, Placement at, int* found) const {
+        if (!reach.isNear)
+            return cellsOf(footprint, at, found);
+        const std::size_t size = footprint.size();
+        const int* origin = table.data() + slots[at.origin];
+        const int* steps = reach.of(at.turn, size);
+        for (std::size_t part = 0; part < size; ++part)
+            if ((found[part] = origin[steps[part]]) < 0)
+                return part;
+        return size;
+    }
     std::size_t cellsOf(const Footprint& footprint, Placement at, int* found) const {
         const std::size_t size = footprint.size();
         if (!footprint.isOnGrid) {
@@ -129,10 +154,15 @@ private:
     /// Whether every cell lies in the middle of its hexagon, so that a footprint along the grid is found by steps.
     bool isCentred = true;
 
+    /// How far a part of a footprint may lie from its origin along either axis, in steps, to be found by its distance
+    /// in the table: as far as the table reaches beyond the map.
+    static constexpr int kReach = 8;
     Hex low;
     int columns = 0;
     int rows = 0;
     std::vector<int> table;
+    /// Where each cell lies in it.
+    std::vector<int> slots;
 };
 
 } // namespace tess

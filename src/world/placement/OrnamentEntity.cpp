@@ -258,6 +258,7 @@ std::vector<OrnamentPosItem*> OrnamentEntity::heldCells() const {
 
 std::vector<Vec3> OrnamentEntity::footprint() const {
     std::vector<Vec3> offsets;
+    offsets.reserve(allPosTrigger.size());
     for (const Handle<OrnamentPosTrigger>& trigger : allPosTrigger)
         offsets.push_back(trigger->node().position() - node().position());
     return offsets;

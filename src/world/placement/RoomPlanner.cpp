@@ -65,6 +65,7 @@ RoomPlanner::RoomPlanner(const OrnamentEntity& waiting, const std::vector<RoomMa
         map->taken.assign(size, false);
         map->vacated.assign(size, 0);
         map->roomOf.assign(size, -1);
+        map->places.reserve(static_cast<std::size_t>(size));
         for (int cell = 0; cell < size; ++cell) {
             map->isFreeNow[cell] = map->cells.cell(cell).isFree();
             map->places.push_back(map->cells.cell(cell).node().position());
@@ -138,7 +139,8 @@ std::vector<RoomPlanner::Candidate> RoomPlanner::candidates(const std::vector<Ma
     std::vector<Candidate> found;
     inTheWay.clear();
     for (Map* map : targets) {
-        const CellTable::Footprint& footprint = roomsOf(waitingShape, *map).footprint;
+        const Rooms& spots = roomsOf(waitingShape, *map);
+        const CellTable::Footprint& footprint = spots.footprint;
         // What a spot leaves free comes to the cells free now, less the spot, with what its pieces let go beyond
         // their own cells. Where even all that the map's pieces could let go leaves too few, no spot here will do.
         if (freeCells + cellsCarriedOn(*map) < static_cast<int>(footprint.size()))
@@ -154,7 +156,7 @@ std::vector<RoomPlanner::Candidate> RoomPlanner::candidates(const std::vector<Ma
                 const std::size_t first = inTheWay.size();
                 int held = 0;
                 int freeUnder = 0;
-                bool isMovable = map->cells.cellsOf(footprint, {origin, turn}, spot.data()) == spot.size();
+                bool isMovable = map->cells.cellsOf(footprint, spots.reach, {origin, turn}, spot.data()) == spot.size();
                 for (std::size_t part = 0; isMovable && part < spot.size(); ++part) {
                     if (isFreeNow[spot[part]]) {
                         ++freeUnder;
@@ -238,13 +240,15 @@ bool RoomPlanner::mayRefit(const Candidate& candidate) {
     const MovingSet& learnt = movingSets[movingSet];
     if (!learnt.freesOnlyHere)
         return true;
+    if (learnt.isHopeless)
+        return false;
     Map& target = *candidate.map;
     if (std::exchange(target.marked, movingSet) != movingSet)
         for (const int cell : learnt.roomCells)
             target.roomOf[cell] = movingSet;
-    const CellTable::Footprint& footprint = roomsOf(waitingShape, target).footprint;
-    spotCells.resize(footprint.size());
-    target.cells.cellsOf(footprint, candidate.at, spotCells.data());
+    const Rooms& spots = roomsOf(waitingShape, target);
+    spotCells.resize(spots.footprint.size());
+    target.cells.cellsOf(spots.footprint, spots.reach, candidate.at, spotCells.data());
     std::erase_if(spotCells, [&](int cell) { return target.roomOf[cell] != movingSet; });
     std::ranges::sort(spotCells);
     const auto inSpot = std::distance(spotCells.begin(), std::unique(spotCells.begin(), spotCells.end()));
@@ -278,11 +282,18 @@ void RoomPlanner::learnMoving(const std::vector<int>& set, Map& target) {
         const CellTable::Footprint& footprint = roomsOf(shape, target).footprint;
         if (footprint.hasDistinctCells())
             learnt.cellsNeeded += static_cast<int>(footprint.size());
-        if (std::ranges::find(setShapes, shape) == setShapes.end()) {
+        if (std::ranges::find(setShapes, shape) == setShapes.end())
             setShapes.push_back(shape);
-            markLetGoCells(shape, target, learnt.roomCells);
-        }
     }
+    // Their rooms lie among the cells free now and those let go, beside the spot's: where those are too few, as on a
+    // deck with little more room than the waiting ornament takes, no spot here will do.
+    const CellTable::Footprint& spot = roomsOf(waitingShape, target).footprint;
+    const int spotSize = spot.hasDistinctCells() ? static_cast<int>(spot.size()) : 0;
+    learnt.isHopeless = target.freeCount + std::ssize(letGo) - spotSize < learnt.cellsNeeded;
+    if (learnt.isHopeless)
+        return;
+    for (const int shape : setShapes)
+        markLetGoCells(shape, target, learnt.roomCells);
     target.marked = movingSet;
 }
 
@@ -371,6 +382,7 @@ int RoomPlanner::shapeOf(int index) {
         std::vector<Vec3> offsets = pieces[index].entity->footprint();
         std::stable_partition(offsets.begin(), offsets.end(), [](Vec3 offset) { return offset == Vec3(0); });
         std::vector<long> key;
+        key.reserve(offsets.size() * 3);
         for (const Vec3& offset : offsets)
             for (int axis = 0; axis < 3; ++axis)
                 key.push_back(std::lround(offset[axis] / kSamePlace));
@@ -413,9 +425,9 @@ bool RoomPlanner::staysOn(int index, const Map& target) {
 }
 
 void RoomPlanner::take(Map& map, Placement at, int shape) {
-    const CellTable::Footprint& footprint = roomsOf(shape, map).footprint;
-    for (std::size_t part = 0; part < footprint.size(); ++part)
-        take(map, map.cells.cellOf(footprint, at, part));
+    const Rooms& rooms = roomsOf(shape, map);
+    for (std::size_t part = 0; part < rooms.footprint.size(); ++part)
+        take(map, map.cells.cellOf(rooms.footprint, rooms.reach, at, part));
 }
 
 void RoomPlanner::take(Map& map, int cell) {

@@ -150,6 +150,9 @@ private:
         /// how many cells they need.
         std::vector<int> roomCells;
         int cellsNeeded = 0;
+        /// Whether the cells free now and those let go there are too few for them beside any spot, so that their rooms
+        /// are not looked for.
+        bool isHopeless = false;
     };
     std::vector<MovingSet> movingSets;
     std::vector<int> inTheWayHere;

@@ -68,9 +68,11 @@ struct RoomPlanner::Map {
 /// piece of a stack in their way, so that a plan finds those that its moving pieces may free without looking at the
 /// rest. Each is found only where it is needed.
 struct RoomPlanner::Rooms {
-    explicit Rooms(const CellTable::Footprint& footprint) : footprint(footprint) {}
+    Rooms(const CellTable::Footprint& footprint, const CellTable& cells)
+        : footprint(footprint), reach(cells.reachOf(footprint)) {}
 
     const CellTable::Footprint& footprint;
+    CellTable::Reach reach;
     std::optional<std::vector<Placement>> free;
     /// Those not on cells free now, in the order of the map, each with its cells.
     std::optional<std::vector<Placement>> held;

@@ -34,7 +34,7 @@ std::optional<RoomPlanner::Found> RoomPlanner::nearestRoom(int index, Map& map) 
         nearest = Found{&map, at, distance};
     };
     for (const Placement at : freeRooms(found, map))
-        consider(at, [&](std::size_t part) { return map.cells.cellOf(found.footprint, at, part); });
+        consider(at, [&](std::size_t part) { return map.cells.cellOf(found.footprint, found.reach, at, part); });
     if (isLetGo)
         for (const int held : letGoRooms(shape, map))
             consider((*found.held)[held], [&](std::size_t part) { return found.cellOf(held, part); });
@@ -135,7 +135,7 @@ const std::vector<Placement>& RoomPlanner::freeRooms(Rooms& rooms, const Map& ma
                         continue;
                     bool isFree = true;
                     for (std::size_t part = 0; isFree && part < rooms.footprint.size(); ++part) {
-                        const int cell = map.cells.cellOf(rooms.footprint, {origin, turn}, part);
+                        const int cell = map.cells.cellOf(rooms.footprint, rooms.reach, {origin, turn}, part);
                         isFree = cell >= 0 && map.isFreeNow[cell];
                     }
                     if (isFree)
@@ -152,9 +152,13 @@ const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& ma
     const std::size_t size = footprint.size();
     std::vector<Placement>& held = rooms.held.emplace();
     std::vector<int>& cells = rooms.heldCells;
+    const auto placements = static_cast<std::size_t>(map.cells.size()) * kTurnCount;
+    held.reserve(placements);
     std::vector<int> bases;
+    bases.reserve(placements * kBases);
     std::vector<int> firsts;
-    cells.resize(static_cast<std::size_t>(map.cells.size()) * kTurnCount * size);
+    firsts.reserve(placements);
+    cells.resize(placements * size);
     std::size_t count = 0;
     for (int origin = 0; origin < map.cells.size(); ++origin)
         for (int turn = 0; turn < kTurnCount; ++turn) {
@@ -164,7 +168,7 @@ const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& ma
             std::array<int, kBases> inTheWay{-1, -1, -1, -1};
             std::size_t ways = 0;
             int* const placed = cells.data() + count * size;
-            if (map.cells.cellsOf(footprint, {origin, turn}, placed) < size)
+            if (map.cells.cellsOf(footprint, rooms.reach, {origin, turn}, placed) < size)
                 continue;
             std::size_t part = 0;
             for (; part < size; ++part) {
@@ -192,38 +196,50 @@ const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& ma
     cells.resize(count * size);
     if (firsts.empty())
         return held;
-    // Gathered by the first piece in their way, and then by all that they keep.
-    using Key = std::array<int, kBases + 1>;
-    std::vector<Key> keys(held.size());
-    for (std::size_t room = 0; room < held.size(); ++room) {
-        keys[room][0] = firsts[room];
-        std::copy_n(bases.begin() + std::ptrdiff_t(room * kBases), kBases, keys[room].begin() + 1);
-    }
-    std::vector<int> order(held.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, [&](int a, int b) { return std::tie(keys[a], a) < std::tie(keys[b], b); });
+    // Gathered by the first piece in their way, in the order of the map, and then by all that they keep.
+    using Key = std::array<int, kBases>;
+    const auto keyOf = [&](int room) {
+        Key key;
+        std::copy_n(bases.begin() + std::ptrdiff_t(room * kBases), kBases, key.begin());
+        return key;
+    };
     const auto [lowest, highest] = std::ranges::minmax(firsts);
     rooms.lowest = lowest;
-    rooms.groupStart.assign(static_cast<std::size_t>(highest - lowest) + 2, 0);
-    rooms.groupHeld = order;
+    std::vector<int> start(static_cast<std::size_t>(highest - lowest) + 2, 0);
+    for (const int first : firsts)
+        ++start[first - lowest + 1];
+    for (std::size_t first = 1; first < start.size(); ++first)
+        start[first] += start[first - 1];
+    std::vector<int>& order = rooms.groupHeld;
+    order.resize(firsts.size());
+    std::vector<int> next(start.begin(), start.end() - 1);
+    for (std::size_t room = 0; room < firsts.size(); ++room)
+        order[next[firsts[room] - lowest]++] = static_cast<int>(room);
+    rooms.groupStart.assign(start.size(), 0);
+    rooms.groups.reserve(held.size());
+    rooms.groupCells.reserve(cells.size());
     std::vector<int> markedBy(static_cast<std::size_t>(map.cells.size()), -1);
-    for (std::size_t at = 0; at < order.size(); ++at) {
-        const int room = order[at];
-        if (at == 0 || keys[room] != keys[order[at - 1]]) {
-            Rooms::Group& group = rooms.groups.emplace_back();
-            std::copy_n(keys[room].begin() + 1, kBases, group.bases.begin());
-            group.firstHeld = static_cast<int>(at);
-            group.firstCell = static_cast<int>(rooms.groupCells.size());
-            ++rooms.groupStart[firsts[room] - lowest + 1];
-        }
-        Rooms::Group& group = rooms.groups.back();
-        const int index = static_cast<int>(rooms.groups.size()) - 1;
-        ++group.heldCount;
-        for (std::size_t part = 0; part < size; ++part)
-            if (const int cell = rooms.cellOf(room, part); std::exchange(markedBy[cell], index) != index) {
-                rooms.groupCells.push_back(cell);
-                ++group.cellCount;
+    for (std::size_t first = 0; first + 1 < start.size(); ++first) {
+        const auto from = order.begin() + start[first];
+        const auto to = order.begin() + start[first + 1];
+        std::stable_sort(from, to, [&](int a, int b) { return keyOf(a) < keyOf(b); });
+        for (auto room = from; room != to; ++room) {
+            if (room == from || keyOf(*room) != keyOf(*(room - 1))) {
+                Rooms::Group& group = rooms.groups.emplace_back();
+                group.bases = keyOf(*room);
+                group.firstHeld = static_cast<int>(room - order.begin());
+                group.firstCell = static_cast<int>(rooms.groupCells.size());
+                ++rooms.groupStart[first + 1];
             }
+            Rooms::Group& group = rooms.groups.back();
+            const int index = static_cast<int>(rooms.groups.size()) - 1;
+            ++group.heldCount;
+            for (std::size_t part = 0; part < size; ++part)
+                if (const int cell = rooms.cellOf(*room, part); std::exchange(markedBy[cell], index) != index) {
+                    rooms.groupCells.push_back(cell);
+                    ++group.cellCount;
+                }
+        }
     }
     for (std::size_t first = 1; first < rooms.groupStart.size(); ++first)
         rooms.groupStart[first] += rooms.groupStart[first - 1];
@@ -300,7 +316,7 @@ const RoomPlanner::Fits& RoomPlanner::fitsOf(int shape) {
 RoomPlanner::Rooms& RoomPlanner::roomsOf(int shape, Map& map) {
     std::unique_ptr<Rooms>& made = rooms[shape][map.index];
     if (!made)
-        made = std::make_unique<Rooms>(footprintOf(shape, map));
+        made = std::make_unique<Rooms>(footprintOf(shape, map), map.cells);
     return *made;
 }
 
