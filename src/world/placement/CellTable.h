@@ -92,10 +92,12 @@ public:
     };
     Reach reachOf(const Footprint& footprint) const;
 
+    /// The table about a cell: a footprint's reach from it leads to the cells of its parts, or to -1 off the map.
+    const int* around(int origin) const { return table.data() + slots[origin]; }
     /// The cell under one part of a footprint, or -1 off the map.
     int cellOf(const Footprint& footprint, const Reach& reach, Placement at, std::size_t part) const {
         if (reach.isNear)
-            return (table.data() + slots[at.origin])[reach.of(at.turn, footprint.size())[part]];
+            return around(at.origin)[reach.of(at.turn, footprint.size())[part]];
         return cellOf(footprint, at, part);
     }
     int cellOf(const Footprint& footprint, Placement at, std::size_t part) const {
@@ -110,7 +112,7 @@ public:
         if (!reach.isNear)
             return cellsOf(footprint, at, found);
         const std::size_t size = footprint.size();
-        const int* origin = table.data() + slots[at.origin];
+        const int* origin = around(at.origin);
         const int* steps = reach.of(at.turn, size);
         for (std::size_t part = 0; part < size; ++part)
             if ((found[part] = origin[steps[part]]) < 0)

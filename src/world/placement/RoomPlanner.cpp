@@ -157,6 +157,7 @@ std::vector<RoomPlanner::Candidate> RoomPlanner::candidates(const std::vector<Ma
                 int held = 0;
                 int freeUnder = 0;
                 bool isMovable = map->cells.cellsOf(footprint, spots.reach, {origin, turn}, spot.data()) == spot.size();
+                int last = -1;
                 for (std::size_t part = 0; isMovable && part < spot.size(); ++part) {
                     if (isFreeNow[spot[part]]) {
                         ++freeUnder;
@@ -164,7 +165,7 @@ std::vector<RoomPlanner::Candidate> RoomPlanner::candidates(const std::vector<Ma
                     }
                     const int piece = standing[spot[part]];
                     isMovable = piece >= 0;
-                    if (isMovable &&
+                    if (isMovable && piece != std::exchange(last, piece) &&
                         std::find(inTheWay.begin() + std::ptrdiff_t(first), inTheWay.end(), piece) == inTheWay.end())
                         inTheWay.push_back(piece);
                     ++held;
@@ -249,9 +250,17 @@ bool RoomPlanner::mayRefit(const Candidate& candidate) {
     const Rooms& spots = roomsOf(waitingShape, target);
     spotCells.resize(spots.footprint.size());
     target.cells.cellsOf(spots.footprint, spots.reach, candidate.at, spotCells.data());
-    std::erase_if(spotCells, [&](int cell) { return target.roomOf[cell] != movingSet; });
-    std::ranges::sort(spotCells);
-    const auto inSpot = std::distance(spotCells.begin(), std::unique(spotCells.begin(), spotCells.end()));
+    // Each cell of the spot is counted once: its mark stands aside while the spot is counted.
+    constexpr int kCounted = -2;
+    int inSpot = 0;
+    for (const int cell : spotCells)
+        if (target.roomOf[cell] == movingSet) {
+            target.roomOf[cell] = kCounted;
+            ++inSpot;
+        }
+    for (const int cell : spotCells)
+        if (target.roomOf[cell] == kCounted)
+            target.roomOf[cell] = movingSet;
     return std::ssize(learnt.roomCells) - inSpot >= learnt.cellsNeeded;
 }
 
@@ -268,18 +277,21 @@ bool RoomPlanner::placeAll(std::vector<int>& ordered, Map& target) {
 /// go of cells of that map alone. If so, those with no room among the cells free now can go only there: it marks the
 /// cells of the rooms that they might take, and counts the cells that they need.
 void RoomPlanner::learnMoving(const std::vector<int>& set, Map& target) {
-    for (const int piece : set)
-        setMoving(piece);
     MovingSet& learnt = movingSets[movingSet];
-    learnt.freesOnlyHere = std::ranges::all_of(letGo, [&](const auto& cell) { return cell.first == target.index; });
-    if (!learnt.freesOnlyHere)
+    learnt.freesOnlyHere = std::ranges::all_of(set, [&](int piece) {
+        return std::ranges::all_of(pieces[piece].holds, [&](const auto& cell) { return cell.first == target.index; });
+    });
+    if (!learnt.freesOnlyHere) {
+        for (const int piece : set)
+            setMoving(piece);
         return;
+    }
     setShapes.clear();
     for (const int piece : set) {
         const int shape = shapeOf(piece);
         if (hasFreeRoom(shape))
             continue;
-        const CellTable::Footprint& footprint = roomsOf(shape, target).footprint;
+        const CellTable::Footprint& footprint = footprintOf(shape, target);
         if (footprint.hasDistinctCells())
             learnt.cellsNeeded += static_cast<int>(footprint.size());
         if (std::ranges::find(setShapes, shape) == setShapes.end())
@@ -287,11 +299,16 @@ void RoomPlanner::learnMoving(const std::vector<int>& set, Map& target) {
     }
     // Their rooms lie among the cells free now and those let go, beside the spot's: where those are too few, as on a
     // deck with little more room than the waiting ornament takes, no spot here will do.
-    const CellTable::Footprint& spot = roomsOf(waitingShape, target).footprint;
+    const CellTable::Footprint& spot = footprintOf(waitingShape, target);
     const int spotSize = spot.hasDistinctCells() ? static_cast<int>(spot.size()) : 0;
-    learnt.isHopeless = target.freeCount + std::ssize(letGo) - spotSize < learnt.cellsNeeded;
+    int letGoCount = 0;
+    for (const int piece : set)
+        letGoCount += static_cast<int>(pieces[piece].holds.size());
+    learnt.isHopeless = target.freeCount + letGoCount - spotSize < learnt.cellsNeeded;
     if (learnt.isHopeless)
         return;
+    for (const int piece : set)
+        setMoving(piece);
     for (const int shape : setShapes)
         markLetGoCells(shape, target, learnt.roomCells);
     target.marked = movingSet;

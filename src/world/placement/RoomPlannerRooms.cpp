@@ -128,8 +128,16 @@ void RoomPlanner::markLetGoCells(int shape, Map& map, std::vector<int>& marked) 
 const std::vector<Placement>& RoomPlanner::freeRooms(Rooms& rooms, const Map& map) {
     if (!rooms.free) {
         rooms.free.emplace();
-        if (map.freeCount >= static_cast<int>(rooms.footprint.size()))
-            for (int origin = 0; origin < map.cells.size(); ++origin)
+        // Where the first part lies on the origin in every turn, as it does for most footprints, a taken cell there is
+        // looked at once for all turns.
+        const std::size_t size = rooms.footprint.size();
+        bool isAnchored = rooms.reach.isNear;
+        for (int turn = 0; isAnchored && turn < kTurnCount; ++turn)
+            isAnchored = rooms.reach.of(turn, size)[0] == 0;
+        if (map.freeCount >= static_cast<int>(size))
+            for (int origin = 0; origin < map.cells.size(); ++origin) {
+                if (isAnchored && !map.isFreeNow[map.cells.cellOf(rooms.footprint, rooms.reach, {origin, 0}, 0)])
+                    continue;
                 for (int turn = 0; turn < kTurnCount; ++turn) {
                     if (rooms.footprint.repeats(turn) >= 0)
                         continue;
@@ -141,6 +149,7 @@ const std::vector<Placement>& RoomPlanner::freeRooms(Rooms& rooms, const Map& ma
                     if (isFree)
                         rooms.free->push_back({origin, turn});
                 }
+            }
     }
     return *rooms.free;
 }
@@ -154,29 +163,40 @@ const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& ma
     std::vector<int>& cells = rooms.heldCells;
     const auto placements = static_cast<std::size_t>(map.cells.size()) * kTurnCount;
     held.reserve(placements);
-    std::vector<int> bases;
-    bases.reserve(placements * kBases);
+    using Key = std::array<int, kBases>;
+    std::vector<Key> bases;
+    bases.reserve(placements);
     std::vector<int> firsts;
     firsts.reserve(placements);
     cells.resize(placements * size);
+    std::vector<int> turns;
+    for (int turn = 0; turn < kTurnCount; ++turn)
+        if (footprint.repeats(turn) < 0)
+            turns.push_back(turn);
+    const int* basesOf = map.base.data();
     std::size_t count = 0;
     for (int origin = 0; origin < map.cells.size(); ++origin)
-        for (int turn = 0; turn < kTurnCount; ++turn) {
-            if (footprint.repeats(turn) >= 0)
-                continue;
+        for (const int turn : turns) {
             // The lowest pieces in the way: the first few, and past those only that there are more.
             std::array<int, kBases> inTheWay{-1, -1, -1, -1};
             std::size_t ways = 0;
             int* const placed = cells.data() + count * size;
-            if (map.cells.cellsOf(footprint, rooms.reach, {origin, turn}, placed) < size)
-                continue;
+            const int* around = rooms.reach.isNear ? map.cells.around(origin) : nullptr;
+            const int* steps = rooms.reach.isNear ? rooms.reach.of(turn, size) : nullptr;
             std::size_t part = 0;
+            // Most parts lie on the piece that the one before lies on.
+            int last = Map::kFree;
             for (; part < size; ++part) {
-                const int base = map.base[placed[part]];
+                const int cell = around ? around[steps[part]] : map.cells.cellOf(footprint, {origin, turn}, part);
+                if (cell < 0)
+                    break;
+                placed[part] = cell;
+                const int base = basesOf[cell];
                 if (base == Map::kBlocked)
                     break;
-                if (base == Map::kFree || ways > kBases)
+                if (base == Map::kFree || base == last || ways > kBases)
                     continue;
+                last = base;
                 const auto kept = inTheWay.begin() + std::ptrdiff_t(std::min(ways, kBases));
                 if (std::find(inTheWay.begin(), kept, base) == kept) {
                     if (ways < kBases)
@@ -191,18 +211,12 @@ const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& ma
             firsts.push_back(inTheWay.front());
             if (ways > kBases)
                 inTheWay.fill(-2);
-            bases.insert(bases.end(), inTheWay.begin(), inTheWay.end());
+            bases.push_back(inTheWay);
         }
     cells.resize(count * size);
     if (firsts.empty())
         return held;
     // Gathered by the first piece in their way, in the order of the map, and then by all that they keep.
-    using Key = std::array<int, kBases>;
-    const auto keyOf = [&](int room) {
-        Key key;
-        std::copy_n(bases.begin() + std::ptrdiff_t(room * kBases), kBases, key.begin());
-        return key;
-    };
     const auto [lowest, highest] = std::ranges::minmax(firsts);
     rooms.lowest = lowest;
     std::vector<int> start(static_cast<std::size_t>(highest - lowest) + 2, 0);
@@ -222,11 +236,11 @@ const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& ma
     for (std::size_t first = 0; first + 1 < start.size(); ++first) {
         const auto from = order.begin() + start[first];
         const auto to = order.begin() + start[first + 1];
-        std::stable_sort(from, to, [&](int a, int b) { return keyOf(a) < keyOf(b); });
+        std::sort(from, to, [&](int a, int b) { return std::tie(bases[a], a) < std::tie(bases[b], b); });
         for (auto room = from; room != to; ++room) {
-            if (room == from || keyOf(*room) != keyOf(*(room - 1))) {
+            if (room == from || bases[*room] != bases[*(room - 1)]) {
                 Rooms::Group& group = rooms.groups.emplace_back();
-                group.bases = keyOf(*room);
+                group.bases = bases[*room];
                 group.firstHeld = static_cast<int>(room - order.begin());
                 group.firstCell = static_cast<int>(rooms.groupCells.size());
                 ++rooms.groupStart[first + 1];
@@ -249,9 +263,9 @@ const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& ma
 /// As RoomMaker::roomOnDecks chooses: the nearest room on any of the decks, the first deck on ties. Only the decks
 /// where it fits now, or where the plan lets go of cells, are looked at.
 std::optional<RoomPlanner::Found> RoomPlanner::nearestOnDecks(int index, const Map& land) {
-    const int shape = shapeOf(index);
     if (land.decks.empty())
         return std::nullopt;
+    const int shape = shapeOf(index);
     std::optional<Found> nearest;
     const auto consider = [&](int deck) {
         Map& map = *maps[deck];
