@@ -64,7 +64,6 @@ RoomPlanner::RoomPlanner(const OrnamentEntity& waiting, const std::vector<RoomMa
         map->base.assign(size, Map::kFree);
         map->taken.assign(size, false);
         map->vacated.assign(size, 0);
-        map->roomOf.assign(size, -1);
         map->places.reserve(static_cast<std::size_t>(size));
         for (int cell = 0; cell < size; ++cell) {
             map->isFreeNow[cell] = map->cells.cell(cell).isFree();
@@ -244,24 +243,16 @@ bool RoomPlanner::mayRefit(const Candidate& candidate) {
     if (learnt.isHopeless)
         return false;
     Map& target = *candidate.map;
-    if (std::exchange(target.marked, movingSet) != movingSet)
-        for (const int cell : learnt.roomCells)
-            target.roomOf[cell] = movingSet;
     const Rooms& spots = roomsOf(waitingShape, target);
     spotCells.resize(spots.footprint.size());
     target.cells.cellsOf(spots.footprint, spots.reach, candidate.at, spotCells.data());
-    // Each cell of the spot is counted once: its mark stands aside while the spot is counted.
-    constexpr int kCounted = -2;
-    int inSpot = 0;
-    for (const int cell : spotCells)
-        if (target.roomOf[cell] == movingSet) {
-            target.roomOf[cell] = kCounted;
-            ++inSpot;
-        }
-    for (const int cell : spotCells)
-        if (target.roomOf[cell] == kCounted)
-            target.roomOf[cell] = movingSet;
-    return std::ssize(learnt.roomCells) - inSpot >= learnt.cellsNeeded;
+    // Each cell of the spot counts once.
+    if (!spots.footprint.hasDistinctCells()) {
+        std::ranges::sort(spotCells);
+        spotCells.erase(std::unique(spotCells.begin(), spotCells.end()), spotCells.end());
+    }
+    const auto inSpot = std::ranges::count_if(spotCells, [&](int cell) { return learnt.roomCells.has(cell); });
+    return learnt.roomCount - inSpot >= learnt.cellsNeeded;
 }
 
 /// Largest first, each to its nearest room, once each may find one by itself.
@@ -309,9 +300,10 @@ void RoomPlanner::learnMoving(const std::vector<int>& set, Map& target) {
         return;
     for (const int piece : set)
         setMoving(piece);
+    learnt.roomCells = CellBits(target.cells.size());
     for (const int shape : setShapes)
-        markLetGoCells(shape, target, learnt.roomCells);
-    target.marked = movingSet;
+        addLetGoCells(shape, target, learnt.roomCells);
+    learnt.roomCount = learnt.roomCells.count();
 }
 
 /// The island's own go to their spots in the layout, and the waiting ornament to its own.

@@ -3,6 +3,7 @@
 #include "world/placement/CellTable.h"
 #include "world/placement/RoomMaker.h"
 
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -66,6 +67,33 @@ private:
         float distance = 0;
     };
 
+    /// Cells of one map, as bits.
+    class CellBits {
+    public:
+        explicit CellBits(int cells = 0) : words(wordsFor(cells)) {}
+        static std::size_t wordsFor(int cells) { return (static_cast<std::size_t>(cells) + 63) / 64; }
+
+        void add(int cell) { add(words.data(), cell); }
+        /// Adds a cell to a set that is only its words.
+        static void add(std::uint64_t* words, int cell) { words[static_cast<std::size_t>(cell) / 64] |= bit(cell); }
+        /// Adds those of another set of cells of the map, as its words.
+        void add(const std::uint64_t* other) {
+            for (std::uint64_t& word : words)
+                word |= *other++;
+        }
+        bool has(int cell) const { return (words[static_cast<std::size_t>(cell) / 64] & bit(cell)) != 0; }
+        int count() const {
+            int found = 0;
+            for (const std::uint64_t word : words)
+                found += std::popcount(word);
+            return found;
+        }
+
+    private:
+        static std::uint64_t bit(int cell) { return std::uint64_t{1} << (static_cast<unsigned>(cell) % 64U); }
+        std::vector<std::uint64_t> words;
+    };
+
     std::optional<RoomPlan> aside(const std::vector<Map*>& targets);
     std::vector<Candidate> candidates(const std::vector<Map*>& targets);
     int cellsCarriedOn(const Map& map) const;
@@ -78,7 +106,7 @@ private:
     bool placeAside(int index, const Map& target);
     std::optional<Found> nearestRoom(int index, Map& map);
     const std::vector<int>& letGoRooms(int shape, Map& map);
-    void markLetGoCells(int shape, Map& map, std::vector<int>& marked);
+    void addLetGoCells(int shape, Map& map, CellBits& cells);
     template <class Visit>
     void forLiftedGroups(const Rooms& rooms, Visit visit) const;
     bool isLetGo(const Rooms& rooms, const Map& map, int held) const;
@@ -148,7 +176,8 @@ private:
         bool freesOnlyHere = false;
         /// Then, the cells of that map in the rooms that those with no room among the cells free now might take, and
         /// how many cells they need.
-        std::vector<int> roomCells;
+        CellBits roomCells;
+        int roomCount = 0;
         int cellsNeeded = 0;
         /// Whether the cells free now and those let go there are too few for them beside any spot, so that their rooms
         /// are not looked for.

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -59,9 +60,6 @@ struct RoomPlanner::Map {
     std::vector<int> vacated;
     /// The cells that the plan has let go of, as they were first let go.
     std::vector<int> lettingGo;
-    /// By cell: the set of moving pieces, of those last marked here, that might put one of them there.
-    std::vector<int> roomOf;
-    int marked = -1;
 };
 
 /// Where one footprint fits on one map, found once: the placements on cells free now, and the others by the lowest
@@ -81,11 +79,10 @@ struct RoomPlanner::Rooms {
     /// those pieces, -1 where there are fewer and all -2 where more.
     struct Group {
         std::array<int, kBases> bases{};
-        /// Into `groupHeld`, and into `groupCells`, which holds each cell of them once.
+        /// Into `groupHeld`; and their cells, as bits in `groupCells` from `firstWord` on.
         int firstHeld = 0;
         int heldCount = 0;
-        int firstCell = 0;
-        int cellCount = 0;
+        std::size_t firstWord = 0;
     };
     /// By the first of their pieces: those of the piece with index `lowest + i` are `groups[groupStart[i]]` up to
     /// `groups[groupStart[i + 1]]`.
@@ -93,7 +90,7 @@ struct RoomPlanner::Rooms {
     std::vector<int> groupStart;
     int lowest = 0;
     std::vector<int> groupHeld;
-    std::vector<int> groupCells;
+    std::vector<std::uint64_t> groupCells;
 
     /// The cell under one part of a held one.
     int cellOf(int held, std::size_t part) const { return heldCells[held * footprint.size() + part]; }

@@ -104,24 +104,19 @@ const std::vector<int>& RoomPlanner::letGoRooms(int shape, Map& map) {
     return freed;
 }
 
-/// Marks the cells of the rooms of a footprint on a map that the moving pieces let go of as the current set's, and
-/// adds those that it had not marked yet.
-void RoomPlanner::markLetGoCells(int shape, Map& map, std::vector<int>& marked) {
+/// Adds the cells of the rooms of a footprint on a map that the moving pieces let go of.
+void RoomPlanner::addLetGoCells(int shape, Map& map, CellBits& cells) {
     Rooms& rooms = roomsOf(shape, map);
     heldRooms(rooms, map);
-    const auto mark = [&](int cell) {
-        if (std::exchange(map.roomOf[cell], movingSet) != movingSet)
-            marked.push_back(cell);
-    };
     forLiftedGroups(rooms, [&](const Rooms::Group& group, bool isWhole) {
         if (isWhole) {
-            std::for_each_n(rooms.groupCells.begin() + group.firstCell, group.cellCount, mark);
+            cells.add(rooms.groupCells.data() + group.firstWord);
             return;
         }
         for (int held = group.firstHeld; held < group.firstHeld + group.heldCount; ++held)
             if (const int room = rooms.groupHeld[held]; isLetGo(rooms, map, room))
                 for (std::size_t part = 0; part < rooms.footprint.size(); ++part)
-                    mark(rooms.cellOf(room, part));
+                    cells.add(rooms.cellOf(room, part));
     });
 }
 
@@ -231,8 +226,7 @@ const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& ma
         order[next[firsts[room] - lowest]++] = static_cast<int>(room);
     rooms.groupStart.assign(start.size(), 0);
     rooms.groups.reserve(held.size());
-    rooms.groupCells.reserve(cells.size());
-    std::vector<int> markedBy(static_cast<std::size_t>(map.cells.size()), -1);
+    const std::size_t words = CellBits::wordsFor(map.cells.size());
     for (std::size_t first = 0; first + 1 < start.size(); ++first) {
         const auto from = order.begin() + start[first];
         const auto to = order.begin() + start[first + 1];
@@ -242,17 +236,15 @@ const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& ma
                 Rooms::Group& group = rooms.groups.emplace_back();
                 group.bases = bases[*room];
                 group.firstHeld = static_cast<int>(room - order.begin());
-                group.firstCell = static_cast<int>(rooms.groupCells.size());
+                group.firstWord = rooms.groupCells.size();
+                rooms.groupCells.resize(rooms.groupCells.size() + words);
                 ++rooms.groupStart[first + 1];
             }
             Rooms::Group& group = rooms.groups.back();
-            const int index = static_cast<int>(rooms.groups.size()) - 1;
             ++group.heldCount;
+            std::uint64_t* bits = rooms.groupCells.data() + group.firstWord;
             for (std::size_t part = 0; part < size; ++part)
-                if (const int cell = rooms.cellOf(*room, part); std::exchange(markedBy[cell], index) != index) {
-                    rooms.groupCells.push_back(cell);
-                    ++group.cellCount;
-                }
+                CellBits::add(bits, rooms.cellOf(*room, part));
         }
     }
     for (std::size_t first = 1; first < rooms.groupStart.size(); ++first)
