@@ -152,6 +152,9 @@ std::vector<RoomPlanner::Candidate> RoomPlanner::candidates(const std::vector<Ma
             // would come out as the earlier one's: that comes first and is tried, or is no candidate either.
             std::array<std::optional<std::size_t>, kTurnCount> turns;
             for (int turn = 0; turn < kTurnCount; ++turn) {
+                const int earlier = footprint.repeats(turn);
+                if (earlier >= 0 && !turns[earlier])
+                    continue;
                 const std::size_t first = inTheWay.size();
                 int held = 0;
                 int freeUnder = 0;
@@ -170,13 +173,11 @@ std::vector<RoomPlanner::Candidate> RoomPlanner::candidates(const std::vector<Ma
                     ++held;
                 }
                 const auto way = inTheWay.begin() + std::ptrdiff_t(first);
-                const int earlier = footprint.repeats(turn);
                 const bool isRepeat =
                     earlier >= 0 &&
-                    (!turns[earlier] ||
-                     std::equal(way, inTheWay.end(), inTheWay.begin() + std::ptrdiff_t(found[*turns[earlier]].first),
-                                inTheWay.begin() +
-                                    std::ptrdiff_t(found[*turns[earlier]].first + found[*turns[earlier]].count)));
+                    std::equal(way, inTheWay.end(), inTheWay.begin() + std::ptrdiff_t(found[*turns[earlier]].first),
+                               inTheWay.begin() +
+                                   std::ptrdiff_t(found[*turns[earlier]].first + found[*turns[earlier]].count));
                 int letGoBeyond = -held;
                 int needed = 0;
                 for (auto piece = way; isMovable && !isRepeat && piece != inTheWay.end(); ++piece) {
