@@ -234,28 +234,6 @@ bool RoomPlanner::plan(const Candidate& candidate) {
     return placeAll(ordered, target);
 }
 
-/// Whether the pieces in the way with no room among the cells free now, where they let go of cells of the spot's map
-/// alone and so can only go there, have cells enough in the rooms that they might take, but for the spot's, each on
-/// cells of its own.
-bool RoomPlanner::mayRefit(const Candidate& candidate) {
-    const MovingSet& learnt = movingSets[movingSet];
-    if (!learnt.freesOnlyHere)
-        return true;
-    if (learnt.isHopeless)
-        return false;
-    Map& target = *candidate.map;
-    const Rooms& spots = roomsOf(waitingShape, target);
-    spotCells.resize(spots.footprint.size());
-    target.cells.cellsOf(spots.footprint, spots.reach, candidate.at, spotCells.data());
-    // Each cell of the spot counts once.
-    if (!spots.footprint.hasDistinctCells()) {
-        std::ranges::sort(spotCells);
-        spotCells.erase(std::unique(spotCells.begin(), spotCells.end()), spotCells.end());
-    }
-    const auto inSpot = std::ranges::count_if(spotCells, [&](int cell) { return learnt.roomCells.has(cell); });
-    return learnt.roomCount - inSpot >= learnt.cellsNeeded;
-}
-
 /// Largest first, each to its nearest room, once each may find one by itself.
 bool RoomPlanner::placeAll(std::vector<int>& ordered, Map& target) {
     largestFirst(ordered);
@@ -263,48 +241,6 @@ bool RoomPlanner::placeAll(std::vector<int>& ordered, Map& target) {
         !std::ranges::all_of(ordered, [&](int piece) { return mayStepAside(shapeOf(piece), target); }))
         return false;
     return std::ranges::all_of(ordered, [&](int piece) { return placeAside(piece, target); });
-}
-
-/// Sets a new set of pieces in the way of spots on a map moving, in their order there, and learns whether they let
-/// go of cells of that map alone. If so, those with no room among the cells free now can go only there: it marks the
-/// cells of the rooms that they might take, and counts the cells that they need.
-void RoomPlanner::learnMoving(const std::vector<int>& set, Map& target) {
-    MovingSet& learnt = movingSets[movingSet];
-    learnt.freesOnlyHere = std::ranges::all_of(set, [&](int piece) {
-        return std::ranges::all_of(pieces[piece].holds, [&](const auto& cell) { return cell.first == target.index; });
-    });
-    if (!learnt.freesOnlyHere) {
-        for (const int piece : set)
-            setMoving(piece);
-        return;
-    }
-    setShapes.clear();
-    for (const int piece : set) {
-        const int shape = shapeOf(piece);
-        if (hasFreeRoom(shape))
-            continue;
-        const CellTable::Footprint& footprint = footprintOf(shape, target);
-        if (footprint.hasDistinctCells())
-            learnt.cellsNeeded += static_cast<int>(footprint.size());
-        if (std::ranges::find(setShapes, shape) == setShapes.end())
-            setShapes.push_back(shape);
-    }
-    // Their rooms lie among the cells free now and those let go, beside the spot's: where those are too few, as on a
-    // deck with little more room than the waiting ornament takes, no spot here will do.
-    const CellTable::Footprint& spot = footprintOf(waitingShape, target);
-    const int spotSize = spot.hasDistinctCells() ? static_cast<int>(spot.size()) : 0;
-    int letGoCount = 0;
-    for (const int piece : set)
-        letGoCount += static_cast<int>(pieces[piece].holds.size());
-    learnt.isHopeless = target.freeCount + letGoCount - spotSize < learnt.cellsNeeded;
-    if (learnt.isHopeless)
-        return;
-    for (const int piece : set)
-        setMoving(piece);
-    learnt.roomCells = CellBits(target.cells.size());
-    for (const int shape : setShapes)
-        addLetGoCells(shape, target, learnt.roomCells);
-    learnt.roomCount = learnt.roomCells.count();
 }
 
 /// The island's own go to their spots in the layout, and the waiting ornament to its own.
