@@ -227,19 +227,18 @@ const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& ma
     bases.reserve(placements);
     std::vector<int> firsts;
     firsts.reserve(placements);
-    cells.resize(placements * size);
+    cells.reserve(placements * size);
+    std::vector<int> placed(size);
     std::vector<int> turns;
     for (int turn = 0; turn < kTurnCount; ++turn)
         if (footprint.repeats(turn) < 0)
             turns.push_back(turn);
     const int* basesOf = map.base.data();
-    std::size_t count = 0;
     for (int origin = 0; origin < map.cells.size(); ++origin)
         for (const int turn : turns) {
             // The lowest pieces in the way: the first few, and past those only that there are more.
             std::array<int, kBases> inTheWay{-1, -1, -1, -1};
             std::size_t ways = 0;
-            int* const placed = cells.data() + count * size;
             const int* around = rooms.reach.isNear ? map.cells.around(origin) : nullptr;
             const int* steps = rooms.reach.isNear ? rooms.reach.of(turn, size) : nullptr;
             std::size_t part = 0;
@@ -265,14 +264,13 @@ const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& ma
             }
             if (part < size || ways == 0)
                 continue;
-            ++count;
+            cells.insert(cells.end(), placed.begin(), placed.end());
             held.push_back({origin, turn});
             firsts.push_back(inTheWay.front());
             if (ways > kBases)
                 inTheWay.fill(-2);
             bases.push_back(inTheWay);
         }
-    cells.resize(count * size);
     if (firsts.empty())
         return held;
     // Gathered by the first piece in their way, in the order of the map, and then by all that they keep.
@@ -289,12 +287,21 @@ const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& ma
     for (std::size_t room = 0; room < firsts.size(); ++room)
         order[next[firsts[room] - lowest]++] = static_cast<int>(room);
     rooms.groupStart.assign(start.size(), 0);
+    // Sorted by a word made of the pieces first, which is quicker to tell apart.
+    std::vector<std::uint64_t> keys(bases.size());
+    std::ranges::transform(bases, keys.begin(), [](const Key& key) {
+        std::uint64_t word = 0;
+        for (const int base : key)
+            word = word * 1'000'003U + static_cast<std::uint32_t>(base);
+        return word;
+    });
     rooms.groups.reserve(held.size());
     const std::size_t words = CellBits::wordsFor(map.cells.size());
     for (std::size_t first = 0; first + 1 < start.size(); ++first) {
         const auto from = order.begin() + start[first];
         const auto to = order.begin() + start[first + 1];
-        std::sort(from, to, [&](int a, int b) { return std::tie(bases[a], a) < std::tie(bases[b], b); });
+        std::sort(from, to,
+                  [&](int a, int b) { return std::tie(keys[a], bases[a], a) < std::tie(keys[b], bases[b], b); });
         for (auto room = from; room != to; ++room) {
             if (room == from || bases[*room] != bases[*(room - 1)]) {
                 Rooms::Group& group = rooms.groups.emplace_back();
