@@ -92,13 +92,36 @@ public:
     };
     Reach reachOf(const Footprint& footprint) const;
 
-    /// The table about a cell: a footprint's reach from it leads to the cells of its parts, or to -1 off the map.
-    const int* around(int origin) const { return table.data() + slots[origin]; }
+    /// The cells under a footprint at one placement, part by part, -1 for one off the map: by its reach where it has
+    /// one, so that a search over the parts finds where the placement lies in the table once.
+    class Under {
+    public:
+        int operator[](std::size_t part) const {
+            return steps ? origin[steps[part]] : table->cellOf(*footprint, at, part);
+        }
+
+    private:
+        friend CellTable;
+        Under(const CellTable& table, const Footprint& footprint, Placement at)
+            : table(&table), footprint(&footprint), at(at) {}
+        const CellTable* table;
+        const Footprint* footprint;
+        Placement at;
+        const int* origin = nullptr;
+        const int* steps = nullptr;
+    };
+    Under under(const Footprint& footprint, const Reach& reach, Placement at) const {
+        Under cells(*this, footprint, at);
+        if (reach.isNear) {
+            cells.origin = around(at.origin);
+            cells.steps = reach.of(at.turn, footprint.size());
+        }
+        return cells;
+    }
+
     /// The cell under one part of a footprint, or -1 off the map.
     int cellOf(const Footprint& footprint, const Reach& reach, Placement at, std::size_t part) const {
-        if (reach.isNear)
-            return around(at.origin)[reach.of(at.turn, footprint.size())[part]];
-        return cellOf(footprint, at, part);
+        return under(footprint, reach, at)[part];
     }
     int cellOf(const Footprint& footprint, Placement at, std::size_t part) const {
         if (footprint.isOnGrid)
@@ -146,6 +169,8 @@ public:
     }
 
 private:
+    /// The table about a cell: a footprint's reach from it leads to the cells of its parts, or to -1 off the map.
+    const int* around(int origin) const { return table.data() + slots[origin]; }
     int offTheGrid(const Footprint& footprint, Placement at, std::size_t part) const;
     std::size_t slot(Hex hex) const { return static_cast<std::size_t>(hex.x - low.x) * rows + (hex.z - low.z); }
 

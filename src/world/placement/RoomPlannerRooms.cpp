@@ -200,9 +200,10 @@ const std::vector<Placement>& RoomPlanner::freeRooms(Rooms& rooms, const Map& ma
                 for (int turn = 0; turn < kTurnCount; ++turn) {
                     if (rooms.footprint.repeats(turn) >= 0)
                         continue;
+                    const CellTable::Under under = map.cells.under(rooms.footprint, rooms.reach, {origin, turn});
                     bool isFree = true;
-                    for (std::size_t part = 0; isFree && part < rooms.footprint.size(); ++part) {
-                        const int cell = map.cells.cellOf(rooms.footprint, rooms.reach, {origin, turn}, part);
+                    for (std::size_t part = 0; isFree && part < size; ++part) {
+                        const int cell = under[part];
                         isFree = cell >= 0 && map.isFreeNow[cell];
                     }
                     if (isFree)
@@ -239,13 +240,12 @@ const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& ma
             // The lowest pieces in the way: the first few, and past those only that there are more.
             std::array<int, kBases> inTheWay{-1, -1, -1, -1};
             std::size_t ways = 0;
-            const int* around = rooms.reach.isNear ? map.cells.around(origin) : nullptr;
-            const int* steps = rooms.reach.isNear ? rooms.reach.of(turn, size) : nullptr;
+            const CellTable::Under under = map.cells.under(footprint, rooms.reach, {origin, turn});
             std::size_t part = 0;
             // Most parts lie on the piece that the one before lies on.
             int last = Map::kFree;
             for (; part < size; ++part) {
-                const int cell = around ? around[steps[part]] : map.cells.cellOf(footprint, {origin, turn}, part);
+                const int cell = under[part];
                 if (cell < 0)
                     break;
                 placed[part] = cell;
