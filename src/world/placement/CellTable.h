@@ -168,6 +168,12 @@ public:
         return size;
     }
 
+    /// The table itself, where a footprint's reach is a distance: its slots, where a cell lies in it, and the cell of a
+    /// slot, -1 for none.
+    int slotCount() const { return static_cast<int>(table.size()); }
+    int slotOf(int cell) const { return slots[cell]; }
+    int cellAt(int slot) const { return table[slot]; }
+
 private:
     /// The table about a cell: a footprint's reach from it leads to the cells of its parts, or to -1 off the map.
     const int* around(int origin) const { return table.data() + slots[origin]; }

@@ -60,8 +60,7 @@ RoomPlanner::RoomPlanner(const OrnamentEntity& waiting, const std::vector<RoomMa
         const Node& owner = *map->owner;
         const int size = map->cells.size();
         map->isFreeNow.resize(size);
-        map->standing.assign(size, -1);
-        map->base.assign(size, Map::kFree);
+        map->standing.assign(size, Map::kFixed);
         map->taken.assign(size, false);
         map->vacated.assign(size, 0);
         map->places.reserve(static_cast<std::size_t>(size));
@@ -74,15 +73,15 @@ RoomPlanner::RoomPlanner(const OrnamentEntity& waiting, const std::vector<RoomMa
                 Piece& piece = pieces[index];
                 piece.holds.emplace_back(map->index, cell);
                 piece.size += std::exchange(isHolder, false) ? 1 : 0;
-                map->base[cell] = index;
                 if (ornament.node().parent() == &owner && &ornament != &waiting)
                     map->standing[cell] = index;
             });
-            if (!map->isFreeNow[cell] && map->base[cell] == Map::kFree)
-                map->base[cell] = Map::kBlocked;
+            if (map->isFreeNow[cell]) {
+                map->freeNow.push_back(cell);
+                map->standing[cell] = Map::kFree;
+            }
         }
-        map->freeCount = static_cast<int>(std::ranges::count(map->isFreeNow, true));
-        freeCells += map->freeCount;
+        freeCells += map->freeCount();
     }
     waitingShape = shapeOf(indexOf(waiting));
 }
@@ -144,9 +143,10 @@ std::vector<RoomPlanner::Candidate> RoomPlanner::candidates(const std::vector<Ma
         // their own cells. Where even all that the map's pieces could let go leaves too few, no spot here will do.
         if (freeCells + cellsCarriedOn(*map) < static_cast<int>(footprint.size()))
             continue;
-        const char* isFreeNow = map->isFreeNow.data();
         const int* standing = map->standing.data();
-        std::vector<int> spot(footprint.size());
+        const std::size_t size = footprint.size();
+        // The pieces in the way of a spot, in the order of its parts.
+        std::vector<int> way(size);
         for (int origin = 0; origin < map->cells.size(); ++origin) {
             // Where a turn covers the cells of an earlier one, with the pieces in the way in the same order, its plan
             // would come out as the earlier one's: that comes first and is tried, or is no candidate either.
@@ -155,46 +155,50 @@ std::vector<RoomPlanner::Candidate> RoomPlanner::candidates(const std::vector<Ma
                 const int earlier = footprint.repeats(turn);
                 if (earlier >= 0 && !turns[earlier])
                     continue;
-                const std::size_t first = inTheWay.size();
+                const CellTable::Under under = map->cells.under(footprint, spots.reach, {origin, turn});
+                const auto ways = way.begin();
+                auto ended = ways;
                 int held = 0;
                 int freeUnder = 0;
-                bool isMovable = map->cells.cellsOf(footprint, spots.reach, {origin, turn}, spot.data()) == spot.size();
-                int last = -1;
-                for (std::size_t part = 0; isMovable && part < spot.size(); ++part) {
-                    if (isFreeNow[spot[part]]) {
+                int last = Map::kFree;
+                std::size_t part = 0;
+                for (; part < size; ++part) {
+                    const int cell = under[part];
+                    const int piece = cell >= 0 ? standing[cell] : Map::kFixed;
+                    if (piece == Map::kFree) {
                         ++freeUnder;
                         continue;
                     }
-                    const int piece = standing[spot[part]];
-                    isMovable = piece >= 0;
-                    if (isMovable && piece != std::exchange(last, piece) &&
-                        std::find(inTheWay.begin() + std::ptrdiff_t(first), inTheWay.end(), piece) == inTheWay.end())
-                        inTheWay.push_back(piece);
+                    if (piece < 0)
+                        break;
                     ++held;
+                    if (piece != std::exchange(last, piece) && std::find(ways, ended, piece) == ended)
+                        *ended++ = piece;
                 }
-                const auto way = inTheWay.begin() + std::ptrdiff_t(first);
-                const bool isRepeat =
-                    earlier >= 0 &&
-                    std::equal(way, inTheWay.end(), inTheWay.begin() + std::ptrdiff_t(found[*turns[earlier]].first),
-                               inTheWay.begin() +
-                                   std::ptrdiff_t(found[*turns[earlier]].first + found[*turns[earlier]].count));
+                if (part < size)
+                    continue;
+                if (earlier >= 0) {
+                    const Candidate& repeated = found[*turns[earlier]];
+                    const auto wayThere = inTheWay.begin() + std::ptrdiff_t(repeated.first);
+                    if (std::equal(ways, ended, wayThere, wayThere + std::ptrdiff_t(repeated.count)))
+                        continue;
+                }
                 int letGoBeyond = -held;
                 int needed = 0;
-                for (auto piece = way; isMovable && !isRepeat && piece != inTheWay.end(); ++piece) {
+                for (auto piece = ways; piece != ended; ++piece) {
                     letGoBeyond += static_cast<int>(pieces[*piece].holds.size());
                     needed += pieces[*piece].size;
                 }
-                if (isMovable && !isRepeat && freeCells - freeUnder + letGoBeyond >= needed) {
-                    turns[turn] = found.size();
-                    found.push_back({.map = map,
-                                     .at = {origin, turn},
-                                     .first = first,
-                                     .count = inTheWay.size() - first,
-                                     .distance = glm::distance(map->places[origin], start),
-                                     .letGoBeyond = letGoBeyond});
-                } else {
-                    inTheWay.resize(first);
-                }
+                if (freeCells - freeUnder + letGoBeyond < needed)
+                    continue;
+                turns[turn] = found.size();
+                found.push_back({.map = map,
+                                 .at = {origin, turn},
+                                 .first = inTheWay.size(),
+                                 .count = static_cast<std::size_t>(ended - ways),
+                                 .distance = glm::distance(map->places[origin], start),
+                                 .letGoBeyond = letGoBeyond});
+                inTheWay.insert(inTheWay.end(), ways, ended);
             }
         }
     }
@@ -312,12 +316,11 @@ bool RoomPlanner::placeAside(int index, const Map& target) {
         {.piece = pieces[index].entity, .room = {&room->map->cells.cell(room->at.origin), turnOf(room->at)}});
     return true;
 }
+
 int RoomPlanner::indexOf(const OrnamentEntity& ornament) {
     const auto [found, isNew] = pieceIndex.try_emplace(&ornament, static_cast<int>(pieces.size()));
-    if (isNew) {
+    if (isNew)
         pieces.push_back({.entity = const_cast<OrnamentEntity*>(&ornament), .place = ornament.node().position()});
-        movingAbove.push_back(0);
-    }
     return found->second;
 }
 
@@ -326,14 +329,18 @@ int RoomPlanner::indexOf(const OrnamentEntity& ornament) {
 int RoomPlanner::shapeOf(int index) {
     if (!pieces[index].shape) {
         std::vector<Vec3> offsets = pieces[index].entity->footprint();
-        std::stable_partition(offsets.begin(), offsets.end(), [](Vec3 offset) { return offset == Vec3(0); });
-        std::vector<long> key;
-        key.reserve(offsets.size() * 3);
+        // Each part on the origin to the front, the rest in their order.
+        auto ahead = offsets.begin();
+        for (auto offset = offsets.begin(); offset != offsets.end(); ++offset)
+            if (*offset == Vec3(0))
+                std::rotate(ahead++, offset, offset + 1);
+        shapeKey.clear();
         for (const Vec3& offset : offsets)
             for (int axis = 0; axis < 3; ++axis)
-                key.push_back(std::lround(offset[axis] / kSamePlace));
-        const auto [shape, isNew] = shapeIds.try_emplace(std::move(key), static_cast<int>(shapes.size()));
-        if (isNew) {
+                shapeKey.push_back(std::lround(offset[axis] / kSamePlace));
+        auto shape = shapeIds.find(shapeKey);
+        if (shape == shapeIds.end()) {
+            shape = shapeIds.emplace(shapeKey, static_cast<int>(shapes.size())).first;
             shapes.push_back(std::move(offsets));
             rooms.emplace_back(maps.size());
             fits.emplace_back();
@@ -384,20 +391,10 @@ void RoomPlanner::take(Map& map, int cell) {
 }
 
 void RoomPlanner::setMoving(int index) {
-    if (!pieces[index].under) {
-        std::vector<int> under;
-        for (const Node* node = &pieces[index].entity->node(); node; node = node->parent())
-            if (const auto* ornament = node->get<OrnamentEntity>())
-                under.push_back(indexOf(*ornament));
-        pieces[index].under = std::move(under);
-    }
     Piece& piece = pieces[index];
     if (std::exchange(piece.isMoving, true))
         return;
     moving.push_back(index);
-    for (const int carrier : *piece.under)
-        if (movingAbove[carrier]++ == 0)
-            lifted.push_back(carrier);
     for (const auto& [on, cell] : piece.holds) {
         Map& map = *maps[on];
         if (map.vacated[cell]++ == 0) {
@@ -436,13 +433,10 @@ void RoomPlanner::reset() {
     }
     for (const int piece : moving)
         pieces[piece].isMoving = false;
-    for (const int piece : lifted)
-        movingAbove[piece] = 0;
     filled.clear();
     letGo.clear();
     decksLetGo.clear();
     moving.clear();
-    lifted.clear();
     moves.clear();
 }
 

@@ -67,30 +67,50 @@ private:
         float distance = 0;
     };
 
-    /// Cells of one map, as bits.
-    class CellBits {
+    /// Cells of one map as bits by where they lie in its table, where a footprint's step is a shift: the origins of
+    /// its placements on a set of cells, in one turn, are the bits that every shift by its steps keeps. As many words
+    /// of none lie before and after the table's, so that a shift by a step within it reads and writes no further.
+    class SlotBits {
     public:
-        explicit CellBits(int cells = 0) : words(wordsFor(cells)) {}
-        static std::size_t wordsFor(int cells) { return (static_cast<std::size_t>(cells) + 63) / 64; }
+        SlotBits() = default;
+        explicit SlotBits(const CellTable& table)
+            : margin((static_cast<std::size_t>(table.slotCount()) + 63) / 64), words(3 * margin + 1) {}
 
-        void add(int cell) { add(words.data(), cell); }
-        /// Adds a cell to a set that is only its words.
-        static void add(std::uint64_t* words, int cell) { words[static_cast<std::size_t>(cell) / 64] |= bit(cell); }
-        /// Adds those of another set of cells of the map, as its words.
-        void add(const std::uint64_t* other) {
-            for (std::uint64_t& word : words)
-                word |= *other++;
+        void add(int slot) { words[margin + static_cast<std::size_t>(slot) / 64] |= std::uint64_t{1} << (slot % 64); }
+        bool has(int slot) const {
+            return (words[margin + static_cast<std::size_t>(slot) / 64] >> (slot % 64) & 1U) != 0;
         }
-        bool has(int cell) const { return (words[static_cast<std::size_t>(cell) / 64] & bit(cell)) != 0; }
         int count() const {
             int found = 0;
-            for (const std::uint64_t word : words)
-                found += std::popcount(word);
+            for (std::size_t word = margin; word < 2 * margin; ++word)
+                found += std::popcount(words[word]);
             return found;
+        }
+        /// The words of the table.
+        int wordCount() const { return static_cast<int>(margin); }
+        /// Where the bits lie that are a step from those of a word of the table.
+        struct Shift {
+            std::size_t word = 0;
+            unsigned bit = 0;
+        };
+        Shift shift(int step) const {
+            const auto first = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(margin * 64) + step);
+            return {first / 64, static_cast<unsigned>(first % 64)};
+        }
+        /// The bits a step on from those of a word of the table.
+        std::uint64_t shifted(int word, Shift by) const {
+            const std::uint64_t* from = words.data() + by.word + word;
+            return from[0] >> by.bit | (from[1] << 1U) << (63U - by.bit);
+        }
+        /// Adds bits a step on from those of a word of the table.
+        void addShifted(int word, Shift by, std::uint64_t bits) {
+            std::uint64_t* to = words.data() + by.word + word;
+            to[0] |= bits << by.bit;
+            to[1] |= (bits >> 1U) >> (63U - by.bit);
         }
 
     private:
-        static std::uint64_t bit(int cell) { return std::uint64_t{1} << (static_cast<unsigned>(cell) % 64U); }
+        std::size_t margin = 0;
         std::vector<std::uint64_t> words;
     };
 
@@ -105,14 +125,19 @@ private:
 
     bool placeAside(int index, const Map& target);
     std::optional<Found> nearestRoom(int index, Map& map);
-    const std::vector<int>& letGoRooms(int shape, Map& map);
-    void addLetGoCells(int shape, Map& map, CellBits& cells);
+    /// Rooms that the moving pieces let go of, each with its cells.
+    struct LetGoRooms {
+        std::vector<Placement> at;
+        std::vector<int> cells;
+        std::size_t size = 0;
+        int cellOf(std::size_t room, std::size_t part) const { return cells[room * size + part]; }
+    };
+    const LetGoRooms& letGoRooms(int shape, Map& map);
+    void addLetGoCells(int shape, Map& map, SlotBits& cells);
     template <class Visit>
-    void forLiftedGroups(const Rooms& rooms, Visit visit) const;
-    bool isLetGo(const Rooms& rooms, const Map& map, int held) const;
+    void forLetGoFits(const Rooms& rooms, Map& map, Visit visit);
     bool mayStepAside(int shape, Map& map);
     const std::vector<Placement>& freeRooms(Rooms& rooms, const Map& map);
-    const std::vector<Placement>& heldRooms(Rooms& rooms, const Map& map);
     std::optional<Found> nearestOnDecks(int index, const Map& land);
     /// The decks on a land that stay where they are in the plan being tried.
     std::vector<Map*> standingDecks(const Map& land);
@@ -150,10 +175,9 @@ private:
     int waitingShape = 0;
     int freeCells = 0;
     std::vector<Piece> pieces;
-    /// By piece: how many of the moving pieces are it or stand on it, however high.
-    std::vector<int> movingAbove;
     std::unordered_map<const OrnamentEntity*, int> pieceIndex;
     std::map<std::vector<long>, int> shapeIds;
+    std::vector<long> shapeKey;
     std::vector<std::vector<Vec3>> shapes;
     using FrameOfShape = std::pair<int, CellTable::Frame>;
     struct FrameHash {
@@ -176,7 +200,7 @@ private:
         bool freesOnlyHere = false;
         /// Then, the cells of that map in the rooms that those with no room among the cells free now might take, and
         /// how many cells they need.
-        CellBits roomCells;
+        SlotBits roomCells;
         int roomCount = 0;
         int cellsNeeded = 0;
         /// Whether the cells free now and those let go there are too few for them beside any spot, so that their rooms
@@ -188,15 +212,17 @@ private:
     std::vector<int> spotCells;
     std::vector<int> setShapes;
     /// letGoRooms by set of moving pieces, shape and map.
-    std::unordered_map<std::uint64_t, std::vector<int>> freedRooms;
+    std::unordered_map<std::uint64_t, LetGoRooms> freedRooms;
+    /// The cells free now and those let go, of a map where rooms are looked for, and of which set and map.
+    SlotBits open;
+    std::pair<int, int> openOf{-1, -1};
+    std::vector<SlotBits::Shift> shifts;
     /// The pieces in the way of every candidate, one after another.
     std::vector<int> inTheWay;
 
     // The plan being tried.
     std::vector<RoomPlan::Move> moves;
     std::vector<int> moving;
-    /// The pieces that are moving or carry one that is: the cells of no other piece can be let go.
-    std::vector<int> lifted;
     std::vector<std::pair<int, int>> filled;
     std::vector<std::pair<int, int>> letGo;
     int movingSet = 0;

@@ -5,11 +5,10 @@
 #include "world/placement/RoomPlannerParts.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cstdint>
 #include <iterator>
 #include <limits>
-#include <numeric>
 #include <tuple>
 
 namespace tess {
@@ -18,7 +17,7 @@ namespace tess {
 std::optional<RoomPlanner::Found> RoomPlanner::nearestRoom(int index, Map& map) {
     const int shape = shapeOf(index);
     const bool isLetGo = hasLetGo(map);
-    if (map.freeCount == 0 && !isLetGo)
+    if (map.freeCount() == 0 && !isLetGo)
         return std::nullopt;
     Rooms& found = roomsOf(shape, map);
     const Vec3 place = pieces[index].place;
@@ -35,9 +34,11 @@ std::optional<RoomPlanner::Found> RoomPlanner::nearestRoom(int index, Map& map) 
     };
     for (const Placement at : freeRooms(found, map))
         consider(at, [&](std::size_t part) { return map.cells.cellOf(found.footprint, found.reach, at, part); });
-    if (isLetGo)
-        for (const int held : letGoRooms(shape, map))
-            consider((*found.held)[held], [&](std::size_t part) { return found.cellOf(held, part); });
+    if (isLetGo) {
+        const LetGoRooms& freed = letGoRooms(shape, map);
+        for (std::size_t room = 0; room < freed.at.size(); ++room)
+            consider(freed.at[room], [&](std::size_t part) { return freed.cellOf(room, part); });
+    }
     return nearest;
 }
 
@@ -47,13 +48,15 @@ std::optional<RoomPlanner::Found> RoomPlanner::nearestRoom(int index, Map& map) 
 bool RoomPlanner::mayStepAside(int shape, Map& map) {
     if (hasFreeRoom(shape))
         return true;
-    const Rooms& found = roomsOf(shape, map);
-    return std::ranges::any_of(letGoRooms(shape, map), [&](int held) {
-        for (std::size_t part = 0; part < found.footprint.size(); ++part)
-            if (map.taken[found.cellOf(held, part)])
-                return false;
-        return true;
-    });
+    const LetGoRooms& freed = letGoRooms(shape, map);
+    for (std::size_t room = 0; room < freed.at.size(); ++room) {
+        std::size_t part = 0;
+        while (part < freed.size && !map.taken[freed.cellOf(room, part)])
+            ++part;
+        if (part == freed.size)
+            return true;
+    }
+    return false;
 }
 
 /// Sets a new set of pieces in the way of spots on a map moving, in their order there, and learns whether they let
@@ -74,7 +77,7 @@ void RoomPlanner::learnMoving(const std::vector<int>& set, Map& target) {
         const int shape = shapeOf(piece);
         if (hasFreeRoom(shape))
             continue;
-        const CellTable::Footprint& footprint = footprintOf(shape, target);
+        const CellTable::Footprint& footprint = roomsOf(shape, target).footprint;
         if (footprint.hasDistinctCells())
             learnt.cellsNeeded += static_cast<int>(footprint.size());
         if (std::ranges::find(setShapes, shape) == setShapes.end())
@@ -82,17 +85,17 @@ void RoomPlanner::learnMoving(const std::vector<int>& set, Map& target) {
     }
     // Their rooms lie among the cells free now and those let go, beside the spot's: where those are too few, as on a
     // deck with little more room than the waiting ornament takes, no spot here will do.
-    const CellTable::Footprint& spot = footprintOf(waitingShape, target);
+    const CellTable::Footprint& spot = roomsOf(waitingShape, target).footprint;
     const int spotSize = spot.hasDistinctCells() ? static_cast<int>(spot.size()) : 0;
     int letGoCount = 0;
     for (const int piece : set)
         letGoCount += static_cast<int>(pieces[piece].holds.size());
-    learnt.isHopeless = target.freeCount + letGoCount - spotSize < learnt.cellsNeeded;
+    learnt.isHopeless = target.freeCount() + letGoCount - spotSize < learnt.cellsNeeded;
     if (learnt.isHopeless)
         return;
     for (const int piece : set)
         setMoving(piece);
-    learnt.roomCells = CellBits(target.cells.size());
+    learnt.roomCells = SlotBits(target.cells);
     for (const int shape : setShapes)
         addLetGoCells(shape, target, learnt.roomCells);
     learnt.roomCount = learnt.roomCells.count();
@@ -116,86 +119,131 @@ bool RoomPlanner::mayRefit(const Candidate& candidate) {
         std::ranges::sort(spotCells);
         spotCells.erase(std::unique(spotCells.begin(), spotCells.end()), spotCells.end());
     }
-    const auto inSpot = std::ranges::count_if(spotCells, [&](int cell) { return learnt.roomCells.has(cell); });
+    const auto inSpot =
+        std::ranges::count_if(spotCells, [&](int cell) { return learnt.roomCells.has(target.cells.slotOf(cell)); });
     return learnt.roomCount - inSpot >= learnt.cellsNeeded;
 }
 
-/// Calls `visit` with each group of the held rooms of a footprint whose pieces in the way are all lifted, and with
-/// whether it is let go as a whole: where each of those pieces moves, so does all that it holds and carries. Only one
-/// that stays, but carries one that moves, or more in the way than a group keeps, leaves cells to look at.
-template <class Visit>
-void RoomPlanner::forLiftedGroups(const Rooms& rooms, Visit visit) const {
-    for (const int piece : lifted) {
-        const int first = piece - rooms.lowest;
-        if (first < 0 || first + 1 >= std::ssize(rooms.groupStart))
-            continue;
-        for (int group = rooms.groupStart[first]; group < rooms.groupStart[first + 1]; ++group) {
-            const Rooms::Group& found = rooms.groups[group];
-            if (std::ranges::all_of(found.bases, [&](int base) { return base < 0 || movingAbove[base] > 0; }))
-                visit(found, std::ranges::all_of(found.bases, [&](int base) {
-                          return base == -1 || (base >= 0 && pieces[base].isMoving);
-                      }));
-        }
-    }
-}
-
-bool RoomPlanner::isLetGo(const Rooms& rooms, const Map& map, int held) const {
-    for (std::size_t part = 0; part < rooms.footprint.size(); ++part)
-        if (const int cell = rooms.cellOf(held, part); !map.isFreeNow[cell] && map.vacated[cell] == 0)
-            return false;
-    return true;
-}
-
-/// The held rooms of a footprint on a map that the moving pieces free, but for what the plan fills, found once for
-/// each set of moving pieces.
-const std::vector<int>& RoomPlanner::letGoRooms(int shape, Map& map) {
+/// The rooms of a footprint on a map that the moving pieces let go of, but for what the plan fills: each lies on cells
+/// free now and on cells that they let go, at least one. Found once for each set of moving pieces.
+const RoomPlanner::LetGoRooms& RoomPlanner::letGoRooms(int shape, Map& map) {
     const auto key = (static_cast<std::uint64_t>(movingSet) << 40U) | (static_cast<std::uint64_t>(shape) << 20U) |
                      static_cast<std::uint64_t>(map.index);
     auto [known, isNew] = freedRooms.try_emplace(key);
-    std::vector<int>& freed = known->second;
-    if (!isNew)
+    LetGoRooms& freed = known->second;
+    if (!isNew || map.lettingGo.empty())
         return freed;
-    Rooms& rooms = roomsOf(shape, map);
-    heldRooms(rooms, map);
-    forLiftedGroups(rooms, [&](const Rooms::Group& group, bool isWhole) {
-        const auto held = rooms.groupHeld.begin() + group.firstHeld;
-        if (isWhole)
-            freed.insert(freed.end(), held, held + group.heldCount);
-        else
-            std::copy_if(held, held + group.heldCount, std::back_inserter(freed),
-                         [&](int room) { return isLetGo(rooms, map, room); });
+    const Rooms& rooms = roomsOf(shape, map);
+    const std::size_t size = freed.size = rooms.footprint.size();
+    const auto tryAt = [&](Placement at) {
+        const CellTable::Under under = map.cells.under(rooms.footprint, rooms.reach, at);
+        bool isLetGo = false;
+        for (std::size_t part = 0; part < size; ++part) {
+            const int cell = under[part];
+            if (cell < 0 || (!map.isFreeNow[cell] && map.vacated[cell] == 0))
+                return;
+            isLetGo = isLetGo || map.vacated[cell] > 0;
+        }
+        if (!isLetGo)
+            return;
+        freed.at.push_back(at);
+        for (std::size_t part = 0; part < size; ++part)
+            freed.cells.push_back(under[part]);
+    };
+    if (!rooms.reach.isNear) {
+        for (int origin = 0; origin < map.cells.size(); ++origin)
+            for (int turn = 0; turn < kTurnCount; ++turn)
+                if (rooms.footprint.repeats(turn) < 0)
+                    tryAt({origin, turn});
+        return freed;
+    }
+    forLetGoFits(rooms, map, [&](int turn, int word, std::uint64_t fits) {
+        for (; fits != 0; fits &= fits - 1)
+            tryAt({map.cells.cellAt(word * 64 + std::countr_zero(fits)), turn});
     });
     return freed;
 }
 
-/// Adds the cells of the rooms of a footprint on a map that the moving pieces let go of.
-void RoomPlanner::addLetGoCells(int shape, Map& map, CellBits& cells) {
-    Rooms& rooms = roomsOf(shape, map);
-    heldRooms(rooms, map);
-    forLiftedGroups(rooms, [&](const Rooms::Group& group, bool isWhole) {
-        if (isWhole) {
-            cells.add(rooms.groupCells.data() + group.firstWord);
-            return;
-        }
-        for (int held = group.firstHeld; held < group.firstHeld + group.heldCount; ++held)
-            if (const int room = rooms.groupHeld[held]; isLetGo(rooms, map, room))
-                for (std::size_t part = 0; part < rooms.footprint.size(); ++part)
-                    cells.add(rooms.cellOf(room, part));
+/// Adds the cells of the rooms of a footprint on a map that the moving pieces let go of, for one that has no room
+/// among the cells free now: each of its rooms on the cells free now and those let go lies on some of the last.
+void RoomPlanner::addLetGoCells(int shape, Map& map, SlotBits& cells) {
+    const Rooms& rooms = roomsOf(shape, map);
+    if (!rooms.reach.isNear) {
+        const LetGoRooms& freed = letGoRooms(shape, map);
+        for (const int cell : freed.cells)
+            cells.add(map.cells.slotOf(cell));
+        return;
+    }
+    forLetGoFits(rooms, map, [&](int, int word, std::uint64_t fits) {
+        for (const SlotBits::Shift by : shifts)
+            cells.addShifted(word, by, fits);
     });
+}
+
+/// Calls `visit` with the turn, a word of the table and its bits of the origins of the placements of a footprint within
+/// reach that lie on a map's cells free now and those let go, and on at least one of the last, with some more that lie
+/// on none of the last. Meanwhile `shifts` holds the footprint's steps in that turn.
+template <class Visit>
+void RoomPlanner::forLetGoFits(const Rooms& rooms, Map& map, Visit visit) {
+    const CellTable& table = map.cells;
+    if (map.lettingGo.empty())
+        return;
+    // Of two cells in one place, the table holds the first.
+    const auto isInTable = [&](int cell) { return table.cellAt(table.slotOf(cell)) == cell; };
+    if (!map.freeSlots) {
+        map.freeSlots.emplace(table);
+        for (const int cell : map.freeNow)
+            if (isInTable(cell))
+                map.freeSlots->add(table.slotOf(cell));
+    }
+    if (openOf != std::pair(movingSet, map.index)) {
+        openOf = {movingSet, map.index};
+        open = *map.freeSlots;
+        for (const int cell : map.lettingGo)
+            if (isInTable(cell))
+                open.add(table.slotOf(cell));
+    }
+    int lowest = std::numeric_limits<int>::max();
+    int highest = std::numeric_limits<int>::min();
+    for (const int cell : map.lettingGo) {
+        lowest = std::min(lowest, table.slotOf(cell));
+        highest = std::max(highest, table.slotOf(cell));
+    }
+    const std::size_t size = rooms.footprint.size();
+    for (int turn = 0; turn < kTurnCount; ++turn) {
+        if (rooms.footprint.repeats(turn) >= 0)
+            continue;
+        const int* steps = rooms.reach.of(turn, size);
+        const auto [nearest, farthest] = std::minmax_element(steps, steps + size);
+        // An origin lies within its steps of a cell let go.
+        const int from = std::max(0, (lowest - *farthest) / 64);
+        const int to = std::min(open.wordCount() - 1, (highest - *nearest) / 64);
+        shifts.clear();
+        for (std::size_t part = 0; part < size; ++part)
+            shifts.push_back(open.shift(steps[part]));
+        for (int word = from; word <= to; ++word) {
+            std::uint64_t fits = ~std::uint64_t{0};
+            for (auto by = shifts.begin(); fits != 0 && by != shifts.end(); ++by)
+                fits &= open.shifted(word, *by);
+            // Where the first part does not lie on the origin, that may lie off the map.
+            for (std::uint64_t rest = rooms.isAnchored ? 0 : fits; rest != 0; rest &= rest - 1)
+                if (const int slot = word * 64 + std::countr_zero(rest);
+                    slot >= table.slotCount() || table.cellAt(slot) < 0)
+                    fits &= ~(std::uint64_t{1} << std::countr_zero(rest));
+            if (fits != 0)
+                visit(turn, word, fits);
+        }
+    }
 }
 
 const std::vector<Placement>& RoomPlanner::freeRooms(Rooms& rooms, const Map& map) {
     if (!rooms.free) {
         rooms.free.emplace();
-        // Where the first part lies on the origin in every turn, as it does for most footprints, a taken cell there is
-        // looked at once for all turns.
         const std::size_t size = rooms.footprint.size();
-        bool isAnchored = rooms.reach.isNear;
-        for (int turn = 0; isAnchored && turn < kTurnCount; ++turn)
-            isAnchored = rooms.reach.of(turn, size)[0] == 0;
-        if (map.freeCount >= static_cast<int>(size))
+        if (map.freeCount() >= static_cast<int>(size))
             for (int origin = 0; origin < map.cells.size(); ++origin) {
-                if (isAnchored && !map.isFreeNow[map.cells.cellOf(rooms.footprint, rooms.reach, {origin, 0}, 0)])
+                // Where the first part lies on the origin, a taken cell there is looked at once for all turns.
+                if (rooms.isAnchored && !map.isFreeNow[origin])
                     continue;
                 for (int turn = 0; turn < kTurnCount; ++turn) {
                     if (rooms.footprint.repeats(turn) >= 0)
@@ -212,115 +260,6 @@ const std::vector<Placement>& RoomPlanner::freeRooms(Rooms& rooms, const Map& ma
             }
     }
     return *rooms.free;
-}
-
-const std::vector<Placement>& RoomPlanner::heldRooms(Rooms& rooms, const Map& map) {
-    if (rooms.held)
-        return *rooms.held;
-    const CellTable::Footprint& footprint = rooms.footprint;
-    const std::size_t size = footprint.size();
-    std::vector<Placement>& held = rooms.held.emplace();
-    std::vector<int>& cells = rooms.heldCells;
-    const auto placements = static_cast<std::size_t>(map.cells.size()) * kTurnCount;
-    held.reserve(placements);
-    using Key = std::array<int, kBases>;
-    std::vector<Key> bases;
-    bases.reserve(placements);
-    std::vector<int> firsts;
-    firsts.reserve(placements);
-    cells.reserve(placements * size);
-    std::vector<int> placed(size);
-    std::vector<int> turns;
-    for (int turn = 0; turn < kTurnCount; ++turn)
-        if (footprint.repeats(turn) < 0)
-            turns.push_back(turn);
-    const int* basesOf = map.base.data();
-    for (int origin = 0; origin < map.cells.size(); ++origin)
-        for (const int turn : turns) {
-            // The lowest pieces in the way: the first few, and past those only that there are more.
-            std::array<int, kBases> inTheWay{-1, -1, -1, -1};
-            std::size_t ways = 0;
-            const CellTable::Under under = map.cells.under(footprint, rooms.reach, {origin, turn});
-            std::size_t part = 0;
-            // Most parts lie on the piece that the one before lies on.
-            int last = Map::kFree;
-            for (; part < size; ++part) {
-                const int cell = under[part];
-                if (cell < 0)
-                    break;
-                placed[part] = cell;
-                const int base = basesOf[cell];
-                if (base == Map::kBlocked)
-                    break;
-                if (base == Map::kFree || base == last || ways > kBases)
-                    continue;
-                last = base;
-                const auto kept = inTheWay.begin() + std::ptrdiff_t(std::min(ways, kBases));
-                if (std::find(inTheWay.begin(), kept, base) == kept) {
-                    if (ways < kBases)
-                        inTheWay.at(ways) = base;
-                    ++ways;
-                }
-            }
-            if (part < size || ways == 0)
-                continue;
-            cells.insert(cells.end(), placed.begin(), placed.end());
-            held.push_back({origin, turn});
-            firsts.push_back(inTheWay.front());
-            if (ways > kBases)
-                inTheWay.fill(-2);
-            bases.push_back(inTheWay);
-        }
-    if (firsts.empty())
-        return held;
-    // Gathered by the first piece in their way, in the order of the map, and then by all that they keep.
-    const auto [lowest, highest] = std::ranges::minmax(firsts);
-    rooms.lowest = lowest;
-    std::vector<int> start(static_cast<std::size_t>(highest - lowest) + 2, 0);
-    for (const int first : firsts)
-        ++start[first - lowest + 1];
-    for (std::size_t first = 1; first < start.size(); ++first)
-        start[first] += start[first - 1];
-    std::vector<int>& order = rooms.groupHeld;
-    order.resize(firsts.size());
-    std::vector<int> next(start.begin(), start.end() - 1);
-    for (std::size_t room = 0; room < firsts.size(); ++room)
-        order[next[firsts[room] - lowest]++] = static_cast<int>(room);
-    rooms.groupStart.assign(start.size(), 0);
-    // Sorted by a word made of the pieces first, which is quicker to tell apart.
-    std::vector<std::uint64_t> keys(bases.size());
-    std::ranges::transform(bases, keys.begin(), [](const Key& key) {
-        std::uint64_t word = 0;
-        for (const int base : key)
-            word = word * 1'000'003U + static_cast<std::uint32_t>(base);
-        return word;
-    });
-    rooms.groups.reserve(held.size());
-    const std::size_t words = CellBits::wordsFor(map.cells.size());
-    for (std::size_t first = 0; first + 1 < start.size(); ++first) {
-        const auto from = order.begin() + start[first];
-        const auto to = order.begin() + start[first + 1];
-        std::sort(from, to,
-                  [&](int a, int b) { return std::tie(keys[a], bases[a], a) < std::tie(keys[b], bases[b], b); });
-        for (auto room = from; room != to; ++room) {
-            if (room == from || bases[*room] != bases[*(room - 1)]) {
-                Rooms::Group& group = rooms.groups.emplace_back();
-                group.bases = bases[*room];
-                group.firstHeld = static_cast<int>(room - order.begin());
-                group.firstWord = rooms.groupCells.size();
-                rooms.groupCells.resize(rooms.groupCells.size() + words);
-                ++rooms.groupStart[first + 1];
-            }
-            Rooms::Group& group = rooms.groups.back();
-            ++group.heldCount;
-            std::uint64_t* bits = rooms.groupCells.data() + group.firstWord;
-            for (std::size_t part = 0; part < size; ++part)
-                CellBits::add(bits, rooms.cellOf(*room, part));
-        }
-    }
-    for (std::size_t first = 1; first < rooms.groupStart.size(); ++first)
-        rooms.groupStart[first] += rooms.groupStart[first - 1];
-    return held;
 }
 
 /// As RoomMaker::roomOnDecks chooses: the nearest room on any of the decks, the first deck on ties. Only the decks
@@ -380,7 +319,7 @@ const RoomPlanner::Fits& RoomPlanner::fitsOf(int shape) {
         found->onDecks.resize(landCount);
         for (const auto& map : maps)
             // The footprint is not turned onto a map with fewer cells free than it has.
-            if (map->freeCount >= std::ssize(shapes[shape]) && !freeRooms(roomsOf(shape, *map), *map).empty()) {
+            if (map->freeCount() >= std::ssize(shapes[shape]) && !freeRooms(roomsOf(shape, *map), *map).empty()) {
                 found->onMap[map->index] = true;
                 found->anywhere = true;
                 if (map->isDeck())
