@@ -90,7 +90,9 @@ public:
         bool isNear = false;
         const int* of(int turn, std::size_t size) const { return steps.data() + static_cast<std::size_t>(turn) * size; }
     };
+    /// It depends on the footprint and the length of a column of the table alone.
     Reach reachOf(const Footprint& footprint) const;
+    int columnLength() const { return rows; }
 
     /// The cells under a footprint at one placement, part by part, -1 for one off the map: by its reach where it has
     /// one, so that a search over the parts finds where the placement lies in the table once.

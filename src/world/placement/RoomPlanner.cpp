@@ -318,9 +318,12 @@ bool RoomPlanner::placeAside(int index, const Map& target) {
 }
 
 int RoomPlanner::indexOf(const OrnamentEntity& ornament) {
+    if (lastIndexed.first == &ornament)
+        return lastIndexed.second;
     const auto [found, isNew] = pieceIndex.try_emplace(&ornament, static_cast<int>(pieces.size()));
     if (isNew)
         pieces.push_back({.entity = const_cast<OrnamentEntity*>(&ornament), .place = ornament.node().position()});
+    lastIndexed = {&ornament, found->second};
     return found->second;
 }
 

@@ -176,6 +176,8 @@ private:
     int freeCells = 0;
     std::vector<Piece> pieces;
     std::unordered_map<const OrnamentEntity*, int> pieceIndex;
+    /// The last piece looked up there: the cells of a map mostly come a piece at a time.
+    std::pair<const OrnamentEntity*, int> lastIndexed{nullptr, 0};
     std::map<std::vector<long>, int> shapeIds;
     std::vector<long> shapeKey;
     std::vector<std::vector<Vec3>> shapes;
@@ -185,6 +187,8 @@ private:
     };
     /// By shape and the frame of a map: the maps of one frame share a footprint.
     std::unordered_map<FrameOfShape, std::unique_ptr<CellTable::Footprint>, FrameHash> footprints;
+    /// By footprint and the length of a column of a map's table.
+    std::map<std::pair<const CellTable::Footprint*, int>, CellTable::Reach> reaches;
     /// By shape, then map.
     std::vector<std::vector<std::unique_ptr<Rooms>>> rooms;
     /// By shape.

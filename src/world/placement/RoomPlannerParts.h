@@ -62,15 +62,14 @@ struct RoomPlanner::Map {
 
 /// Where one footprint fits on one map among the cells free now, found where it is needed.
 struct RoomPlanner::Rooms {
-    Rooms(const CellTable::Footprint& footprint, const CellTable& cells)
-        : footprint(footprint), reach(cells.reachOf(footprint)) {
+    Rooms(const CellTable::Footprint& footprint, const CellTable::Reach& reach) : footprint(footprint), reach(reach) {
         isAnchored = reach.isNear;
         for (int turn = 0; isAnchored && turn < kTurnCount; ++turn)
             isAnchored = reach.of(turn, footprint.size())[0] == 0;
     }
 
     const CellTable::Footprint& footprint;
-    CellTable::Reach reach;
+    const CellTable::Reach& reach;
     /// Whether its first part lies on the origin in every turn, as for most footprints.
     bool isAnchored = false;
     std::optional<std::vector<Placement>> free;

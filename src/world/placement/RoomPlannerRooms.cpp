@@ -331,8 +331,14 @@ const RoomPlanner::Fits& RoomPlanner::fitsOf(int shape) {
 
 RoomPlanner::Rooms& RoomPlanner::roomsOf(int shape, Map& map) {
     std::unique_ptr<Rooms>& made = rooms[shape][map.index];
-    if (!made)
-        made = std::make_unique<Rooms>(footprintOf(shape, map), map.cells);
+    if (!made) {
+        const CellTable::Footprint& footprint = footprintOf(shape, map);
+        // Tables with columns as long give a footprint the same reach.
+        auto [reach, isNew] = reaches.try_emplace({&footprint, map.cells.columnLength()});
+        if (isNew)
+            reach->second = map.cells.reachOf(footprint);
+        made = std::make_unique<Rooms>(footprint, reach->second);
+    }
     return *made;
 }
 
