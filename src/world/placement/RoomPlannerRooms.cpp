@@ -112,15 +112,23 @@ bool RoomPlanner::mayRefit(const Candidate& candidate) {
         return false;
     Map& target = *candidate.map;
     const Rooms& spots = roomsOf(waitingShape, target);
-    spotCells.resize(spots.footprint.size());
-    target.cells.cellsOf(spots.footprint, spots.reach, candidate.at, spotCells.data());
-    // Each cell of the spot counts once.
-    if (!spots.footprint.hasDistinctCells()) {
+    const std::size_t size = spots.footprint.size();
+    std::ptrdiff_t inSpot = 0;
+    if (spots.reach.isNear && spots.footprint.hasDistinctCells()) {
+        // Its cells by their slots, a step each from the origin's.
+        const int origin = target.cells.slotOf(candidate.at.origin);
+        const int* steps = spots.reach.of(candidate.at.turn, size);
+        for (std::size_t part = 0; part < size; ++part)
+            inSpot += learnt.roomCells.has(origin + steps[part]) ? 1 : 0;
+    } else {
+        spotCells.resize(size);
+        target.cells.cellsOf(spots.footprint, spots.reach, candidate.at, spotCells.data());
+        // Each cell of the spot counts once.
         std::ranges::sort(spotCells);
         spotCells.erase(std::unique(spotCells.begin(), spotCells.end()), spotCells.end());
+        inSpot =
+            std::ranges::count_if(spotCells, [&](int cell) { return learnt.roomCells.has(target.cells.slotOf(cell)); });
     }
-    const auto inSpot =
-        std::ranges::count_if(spotCells, [&](int cell) { return learnt.roomCells.has(target.cells.slotOf(cell)); });
     return learnt.roomCount - inSpot >= learnt.cellsNeeded;
 }
 
