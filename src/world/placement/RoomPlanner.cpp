@@ -20,13 +20,15 @@ namespace {
 /// How near two offsets of footprints must lie to be one, in units of the world.
 constexpr float kSamePlace = 1e-3F;
 
-/// Calls `visit` with the ornament that holds a cell, and then with each that carries it, the lowest last. The search
-/// ends at the owner of the cell's map, or where nothing carries it.
+/// Calls `visit` with the ornament that holds a cell, if any, and then with each that carries it, the lowest last. The
+/// search ends at the owner of the cell's map, or where nothing carries it.
 template <class Visit>
-void forHolderAndCarriers(const OrnamentPosItem& cell, const Node& owner, Visit visit) {
-    const OrnamentEntity* holder = cell.curOrnamentPosTrigger ? cell.curOrnamentPosTrigger->ornament() : nullptr;
-    for (Node* node = holder ? &holder->node() : nullptr; node && node != &owner; node = node->parent())
-        if (auto* ornament = node->get<OrnamentEntity>())
+void forHolderAndCarriers(const OrnamentEntity* holder, const Node& owner, Visit visit) {
+    if (!holder || &holder->node() == &owner)
+        return;
+    visit(*holder);
+    for (const Node* node = holder->node().parent(); node && node != &owner; node = node->parent())
+        if (const auto* ornament = node->get<OrnamentEntity>())
             visit(*ornament);
 }
 
@@ -65,10 +67,13 @@ RoomPlanner::RoomPlanner(const OrnamentEntity& waiting, const std::vector<RoomMa
         map->vacated.assign(size, 0);
         map->places.reserve(static_cast<std::size_t>(size));
         for (int cell = 0; cell < size; ++cell) {
-            map->isFreeNow[cell] = map->cells.cell(cell).isFree();
-            map->places.push_back(map->cells.cell(cell).node().position());
+            const OrnamentPosItem& item = map->cells.cell(cell);
+            // Free where no trigger holds it.
+            const OrnamentPosTrigger* trigger = item.curOrnamentPosTrigger.get();
+            map->isFreeNow[cell] = trigger == nullptr;
+            map->places.push_back(item.node().position());
             bool isHolder = true;
-            forHolderAndCarriers(map->cells.cell(cell), owner, [&](const OrnamentEntity& ornament) {
+            forHolderAndCarriers(trigger ? trigger->ornament() : nullptr, owner, [&](const OrnamentEntity& ornament) {
                 const int index = indexOf(ornament);
                 Piece& piece = pieces[index];
                 piece.holds.emplace_back(map->index, cell);
