@@ -69,7 +69,8 @@ private:
 
     /// Cells of one map as bits by where they lie in its table, where a footprint's step is a shift: the origins of
     /// its placements on a set of cells, in one turn, are the bits that every shift by its steps keeps. As many words
-    /// of none lie before and after the table's, so that a shift by a step within it reads and writes no further.
+    /// of none lie before and after the table's: a step within reach is shorter than the table, whose margin is as wide
+    /// as the reach, so that a shift by it from any word of the table reads and writes no further.
     class SlotBits {
     public:
         SlotBits() = default;
