@@ -39,8 +39,11 @@ CellTable::CellTable(const MapEntity& map) : source(&map) {
     columns = right.x - left.x + 1 + 2 * kReach;
     rows = far.z - near.z + 1 + 2 * kReach;
     table.assign(static_cast<std::size_t>(columns) * rows, -1);
-    for (int index = size() - 1; index >= 0; --index)
-        table[slot(hexes[index])] = index;
+    for (int index = size() - 1; index >= 0; --index) {
+        int& inTable = table[slot(hexes[index])];
+        isShared = isShared || inTable >= 0;
+        inTable = index;
+    }
     for (const Hex hex : hexes)
         slots.push_back(static_cast<int>(slot(hex)));
 }

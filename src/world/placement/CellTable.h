@@ -170,6 +170,8 @@ public:
         return size;
     }
 
+    /// Whether two cells lie in one place, where the table holds the first.
+    bool hasSharedPlaces() const { return isShared; }
     /// The table itself, where a footprint's reach is a distance: its slots, where a cell lies in it, and the cell of a
     /// slot, -1 for none.
     int slotCount() const { return static_cast<int>(table.size()); }
@@ -196,6 +198,7 @@ private:
     int columns = 0;
     int rows = 0;
     std::vector<int> table;
+    bool isShared = false;
     /// Where each cell lies in it.
     std::vector<int> slots;
 };

@@ -158,7 +158,8 @@ const RoomPlanner::LetGoRooms& RoomPlanner::letGoRooms(int shape, Map& map) {
         for (std::size_t part = 0; part < size; ++part)
             freed.cells.push_back(under[part]);
     };
-    if (!rooms.reach.isNear) {
+    // The bits hold one origin for each place: where two cells share one, each is an origin of its own.
+    if (!rooms.reach.isNear || map.cells.hasSharedPlaces()) {
         for (int origin = 0; origin < map.cells.size(); ++origin)
             for (int turn = 0; turn < kTurnCount; ++turn)
                 if (rooms.footprint.repeats(turn) < 0)
