@@ -131,45 +131,6 @@ public:
         return offTheGrid(footprint, at, part);
     }
 
-    /// Writes the cells under the parts of a footprint in their order, up to the first that is off the map, and tells
-    /// how many there are: as many as it has parts where the whole of it is on the map.
-    std::size_t cellsOf(const Footprint& footprint, const Reach& reach, Placement at, int* found) const {
-        if (!reach.isNear)
-            return cellsOf(footprint, at, found);
-        const std::size_t size = footprint.size();
-        const int* origin = around(at.origin);
-        const int* steps = reach.of(at.turn, size);
-        for (std::size_t part = 0; part < size; ++part)
-            if ((found[part] = origin[steps[part]]) < 0)
-                return part;
-        return size;
-    }
-    std::size_t cellsOf(const Footprint& footprint, Placement at, int* found) const {
-        const std::size_t size = footprint.size();
-        if (!footprint.isOnGrid) {
-            for (std::size_t part = 0; part < size; ++part)
-                if ((found[part] = offTheGrid(footprint, at, part)) < 0)
-                    return part;
-            return size;
-        }
-        const Hex origin = hexes[at.origin];
-        const Hex* steps = footprint.steps[at.turn].data();
-        const int* slots = table.data();
-        const int left = low.x;
-        const int near = low.z;
-        const int width = columns;
-        const int depth = rows;
-        for (std::size_t part = 0; part < size; ++part) {
-            const int column = origin.x + steps[part].x - left;
-            const int row = origin.z + steps[part].z - near;
-            if (column < 0 || row < 0 || column >= width || row >= depth)
-                return part;
-            if ((found[part] = slots[static_cast<std::size_t>(column) * depth + row]) < 0)
-                return part;
-        }
-        return size;
-    }
-
     /// Whether two cells lie in one place, where the table holds the first.
     bool hasSharedPlaces() const { return isShared; }
     /// The table itself, where a footprint's reach is a distance: its slots, where a cell lies in it, and the cell of a

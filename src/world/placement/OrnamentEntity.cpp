@@ -189,8 +189,7 @@ std::optional<OrnamentEntity::Room> OrnamentEntity::findRoom(const tess::MapEnti
     // The footprint is turned once for each turn rather than at every cell, into the map's own space, where each of its
     // cells is found by its hexagon. Its origin, which no turn moves, comes first and is tried once for all turns: on a
     // crowded map that is the cell most often taken.
-    std::vector<Vec3> offsets = footprint();
-    std::stable_partition(offsets.begin(), offsets.end(), [](Vec3 offset) { return offset == Vec3(0); });
+    const std::vector<Vec3> offsets = footprint();
     const bool hasOrigin = !offsets.empty() && offsets.front() == Vec3(0);
     const CellTable& cells = map.table();
     const CellTable::Frame frame = cells.frame();
@@ -261,6 +260,7 @@ std::vector<Vec3> OrnamentEntity::footprint() const {
     offsets.reserve(allPosTrigger.size());
     for (const Handle<OrnamentPosTrigger>& trigger : allPosTrigger)
         offsets.push_back(trigger->node().position() - node().position());
+    std::stable_partition(offsets.begin(), offsets.end(), [](Vec3 offset) { return offset == Vec3(0); });
     return offsets;
 }
 

@@ -74,7 +74,8 @@ public:
                                              const UserOrnamentInfo& pose) const;
     /// The cells of its footprint that it holds now.
     std::vector<OrnamentPosItem*> heldCells() const;
-    /// Where the cells of its footprint lie from its origin, in the world, as it faces now.
+    /// Where the cells of its footprint lie from its origin, in the world, as it faces now: those on the origin first,
+    /// which a crowded map most often has taken, and the rest in their order.
     std::vector<Vec3> footprint() const;
     /// Goes to a room and faces its way.
     void moveInto(const Room& room);

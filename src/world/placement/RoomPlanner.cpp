@@ -337,11 +337,6 @@ int RoomPlanner::indexOf(const OrnamentEntity& ornament) {
 int RoomPlanner::shapeOf(int index) {
     if (!pieces[index].shape) {
         std::vector<Vec3> offsets = pieces[index].entity->footprint();
-        // Each part on the origin to the front, the rest in their order.
-        auto ahead = offsets.begin();
-        for (auto offset = offsets.begin(); offset != offsets.end(); ++offset)
-            if (*offset == Vec3(0))
-                std::rotate(ahead++, offset, offset + 1);
         shapeKey.clear();
         for (const Vec3& offset : offsets)
             for (int axis = 0; axis < 3; ++axis)

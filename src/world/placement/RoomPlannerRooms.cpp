@@ -121,8 +121,10 @@ bool RoomPlanner::mayRefit(const Candidate& candidate) {
         for (std::size_t part = 0; part < size; ++part)
             inSpot += learnt.roomCells.has(origin + steps[part]) ? 1 : 0;
     } else {
-        spotCells.resize(size);
-        target.cells.cellsOf(spots.footprint, spots.reach, candidate.at, spotCells.data());
+        const CellTable::Under under = target.cells.under(spots.footprint, spots.reach, candidate.at);
+        spotCells.clear();
+        for (std::size_t part = 0; part < size; ++part)
+            spotCells.push_back(under[part]);
         // Each cell of the spot counts once.
         std::ranges::sort(spotCells);
         spotCells.erase(std::unique(spotCells.begin(), spotCells.end()), spotCells.end());
@@ -166,7 +168,7 @@ const RoomPlanner::LetGoRooms& RoomPlanner::letGoRooms(int shape, Map& map) {
                     tryAt({origin, turn});
         return freed;
     }
-    forLetGoFits(rooms, map, [&](int turn, int word, std::uint64_t fits) {
+    forLetGoFits(rooms, map, [&](int turn, int word, std::uint64_t fits, const auto&) {
         for (; fits != 0; fits &= fits - 1)
             tryAt({map.cells.cellAt(word * 64 + std::countr_zero(fits)), turn});
     });
@@ -183,15 +185,15 @@ void RoomPlanner::addLetGoCells(int shape, Map& map, SlotBits& cells) {
             cells.add(map.cells.slotOf(cell));
         return;
     }
-    forLetGoFits(rooms, map, [&](int, int word, std::uint64_t fits) {
-        for (const SlotBits::Shift by : shifts)
+    forLetGoFits(rooms, map, [&](int, int word, std::uint64_t fits, const std::vector<SlotBits::Shift>& steps) {
+        for (const SlotBits::Shift by : steps)
             cells.addShifted(word, by, fits);
     });
 }
 
 /// Calls `visit` with the turn, a word of the table and its bits of the origins of the placements of a footprint within
 /// reach that lie on a map's cells free now and those let go, and on at least one of the last, with some more that lie
-/// on none of the last. Meanwhile `shifts` holds the footprint's steps in that turn.
+/// on none of the last; and with the footprint's steps in that turn as shifts of the map's bits.
 template <class Visit>
 void RoomPlanner::forLetGoFits(const Rooms& rooms, Map& map, Visit visit) {
     const CellTable& table = map.cells;
@@ -240,7 +242,7 @@ void RoomPlanner::forLetGoFits(const Rooms& rooms, Map& map, Visit visit) {
                     slot >= table.slotCount() || table.cellAt(slot) < 0)
                     fits &= ~(std::uint64_t{1} << std::countr_zero(rest));
             if (fits != 0)
-                visit(turn, word, fits);
+                visit(turn, word, fits, shifts);
         }
     }
 }
